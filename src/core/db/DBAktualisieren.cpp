@@ -96,10 +96,14 @@ struct Schritt
 };
 
 const Schritt schritte[] = {
-    {17, AktualisiereDB17, InitialisiereDB17}, {18, AktualisiereDB18, InitialisiereDB18},
-    {19, AktualisiereDB19, InitialisiereDB19}, {20, AktualisiereDB20, InitialisiereDB20},
-    {21, AktualisiereDB21, InitialisiereDB21},
+    {17, AktualisiereDB17, InitialisiereDB17},
+    {18, AktualisiereDB18, InitialisiereDB18},
+    {19, AktualisiereDB19, InitialisiereDB19},
+    {20, AktualisiereDB20, InitialisiereDB20},
 };
+
+// From this step on, each step adds the columns of the fields that name it.
+constexpr qint64 ErsterFeldSchritt = 21;
 
 qint64 gespeichertesSchema(gb::Datenbank &db)
 {
@@ -184,7 +188,18 @@ bool AktualisiereDB(gb::Datenbank *dbp, int typ)
                 return false;
             }
         }
-        // Steps 19 to 21 add their columns at the end, behind the pictures.
+        for (qint64 s = ErsterFeldSchritt; s < AktuellesSchema; ++s) {
+            if (n > s)
+                continue;
+            const std::vector<ModellFelder::Feld> felder = FelderDesSchritts(s);
+            if (AktualisiereFelder(&db, typ, felder) && !Beendet())
+                InitialisiereFelder(&db, felder);
+            if (Beendet()) {
+                NimmReorganisation();
+                return false;
+            }
+        }
+        // Steps 19 and later add their columns at the end, behind the pictures.
         verdichten = n <= AktuellesSchema && SetzeListenLayout(&db);
         if (schritteNoetig) {
             Hilfsroutinen::ErzeugeIDSequenz(db);

@@ -1,17 +1,22 @@
 #pragma once
 
+#include "core/prefs/ModellFelder.h"
+
 #include <QDate>
 #include <QString>
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace gb {
 class Datenbank;
 using DatenbankPtr = std::shared_ptr<Datenbank>;
 } // namespace gb
 
-// Checking a database's schema before the program uses it, and bringing schemas 17 to 21 up
-// to the current one (22) step by step. The schema row itself lives in DBSchemaNummer.h.
+// Checking a database's schema before the program uses it, and bringing schemas 17 and later
+// up to the current one (AktuellesSchema) step by step. The schema row itself lives in
+// DBSchemaNummer.h.
 //
 // Every refusal shows its message, sets GlobaleDaten::ForceQuit and requests the quit; the
 // operation then returns false at once and nothing after the refusal runs, so callers only
@@ -30,8 +35,8 @@ enum class Seiten {
 
 // Checks a local database file: refuses a write-protected or locked file, a file that is not
 // a readable database (message, no forced quit), a newer schema and a backup copy; upgrades
-// schemas 17 to 21 and stamps the file with the schema and the program's version when they
-// differ. True when the file may be opened for use. Every page is read (quick_check) before
+// older schemas from 17 on and stamps the file with the schema and the program's version when
+// they differ. True when the file may be opened for use. Every page is read (quick_check) before
 // anything is written (an upgrade, a rebuild, a new stamp) and after an unclean end of a run
 // (a journal beside the file); otherwise the header tells whether the file is complete, and
 // seiten says that the pages are still to be read. A damaged file is refused, unless the caller
@@ -64,11 +69,11 @@ bool IstSchreibgeschuetzt(const QString &datei);
 // --- Upgrade driver -------------------------------------------------------------------------
 
 // Runs the steps that the stored schema number calls for, in one transaction, then writes
-// schema 22 and the program's version. Refuses schema 16 and lower. A local file of schema 22
-// or lower also gets the main list's layout (SetzeListenLayout) in the same transaction. A local
-// file is backed up beside itself before the first change. False when the upgrade was refused or
-// failed (the database is then unchanged); a statement error that no step handles is raised after
-// the transaction was rolled back.
+// the current schema and the program's version. Refuses schema 16 and lower. A local file of
+// the current schema or lower also gets the main list's layout (SetzeListenLayout) in the
+// same transaction. A local file is backed up beside itself before the first change. False
+// when the upgrade was refused or failed (the database is then unchanged); a statement error
+// that no step handles is raised after the transaction was rolled back.
 bool AktualisiereDB(gb::Datenbank *db, int typ);
 
 // Step 17: rebuilds Modelle when Bild1Eingearbeitet still has the boolean type.
@@ -84,13 +89,19 @@ void InitialisiereDB18(gb::Datenbank *db, int typ);
 void DropPostgreSQLPrimary(gb::Datenbank *db, int typ, const QString &tabelle);
 void AddPostgreSQLPrimary(gb::Datenbank *db, int typ, const QString &tabelle);
 
-// Steps 19 to 21: the seven columns that Modelle gained since, their values and presets.
+// Steps 19 and 20: five of the columns that Modelle gained since, their values and presets.
 bool AktualisiereDB19(gb::Datenbank *db, int typ);
 void InitialisiereDB19(gb::Datenbank *db, int typ);
 bool AktualisiereDB20(gb::Datenbank *db, int typ);
 void InitialisiereDB20(gb::Datenbank *db, int typ);
-bool AktualisiereDB21(gb::Datenbank *db, int typ);
-void InitialisiereDB21(gb::Datenbank *db, int typ);
+
+// Step 21 and the steps after it, one for each step number below AktuellesSchema: the columns
+// of the fields of ModellFelder that name the step added to Modelle in the order of their
+// places (one that is there already counts as added), their empty values given where a row has
+// none, and the list-column table seeded again when it lacks a title.
+std::vector<ModellFelder::Feld> FelderDesSchritts(qint64 schritt);
+bool AktualisiereFelder(gb::Datenbank *db, int typ, std::span<const ModellFelder::Feld> felder);
+void InitialisiereFelder(gb::Datenbank *db, std::span<const ModellFelder::Feld> felder);
 
 // --- The main list's layout of a local file -------------------------------------------------
 

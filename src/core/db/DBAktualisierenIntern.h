@@ -24,8 +24,8 @@ void StrukturFehler(const gb::DBFehler &e);
 // A fill operation failed: logs and shows the update error; the upgrade goes on.
 void FuellFehler(const gb::DBFehler &e);
 
-// The columns of Modelle that steps 19 to 21 add: the tables that steps 17 and 18 build are
-// made without them.
+// The columns of Modelle that steps 19 and later add (the fields of ModellFelder with their
+// step): the tables that steps 17 and 18 build are made without them.
 const QStringList &SpaltenAbSchema19();
 
 // Step 17 asks for a reorganisation, which compacts the database and so cannot run inside

@@ -2,26 +2,35 @@
 
 #include "core/db/DBAktualisierenIntern.h"
 #include "core/db/DBAnlegen.h"
+#include "core/db/DBSchema.h"
 #include "core/db/HilfsroutinenWartung.h"
+#include "core/prefs/ModellFelder.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
 #include <utility>
 
-// Steps 19 to 21: the columns that Modelle gained after the rebuild of step 18.
+// Steps 19 and 20 and the steps from 21 on: the columns that Modelle gained after the rebuild of
+// step 18. From step 21 on, a step adds the columns of the fields that name it (ModellFelder).
 namespace DBAktualisieren {
 
 const QStringList &Intern::SpaltenAbSchema19()
 {
-    static const QStringList spalten = {
-        QStringLiteral("Aufschrift"),    QStringLiteral("LadeGut"),
-        QStringLiteral("Massstab"),      QStringLiteral("Mindestradius"),
-        QStringLiteral("ModellGewicht"), QStringLiteral("SammlungsNummer"),
-        QStringLiteral("Sondermodell"),
-    };
+    static const QStringList spalten = [] {
+        QStringList l;
+        for (const ModellFelder::Feld &f : ModellFelder::Alle()) {
+            if (f.schritt < 19)
+                continue;
+            l << QString::fromLatin1(f.spalte);
+            if (f.styled)
+                l << QString::fromLatin1(f.styled);
+        }
+        return l;
+    }();
     return spalten;
 }
 
@@ -80,6 +89,32 @@ void fuelleModelle(gb::Datenbank &db,
                   + QStringLiteral(" where ") + leer.join(QStringLiteral(" or ")));
 }
 
+// Adds the columns to Modelle, each of its name and declared type. A column that is there
+// already counts as added; any other failure ends the upgrade.
+bool fuegeHinzu(gb::Datenbank &db, int typ, const QVector<DBSchema::Spalte> &neu)
+{
+    for (const DBSchema::Spalte &s : neu) {
+        const QString sql = DBAnlegen::SetDBTyp(typ,
+                                                QStringLiteral("Alter table Modelle add column ")
+                                                    + s.name + QLatin1Char(' ') + s.typ);
+        const auto fehler = db.Versuche([&] { db.SQLExecute(sql); });
+        if (!fehler)
+            continue;
+        bool vorhanden = false;
+        try {
+            vorhanden = hatSpalte(db, QStringLiteral("Modelle"), s.name);
+        } catch (const gb::DBFehler &) {
+        }
+        if (vorhanden) {
+            Debug::SchreibeDebug(fehler->message());
+            continue;
+        }
+        StrukturFehler(*fehler);
+        return false;
+    }
+    return !Beendet();
+}
+
 } // namespace
 
 bool AktualisiereDB19(gb::Datenbank *db, int)
@@ -132,41 +167,52 @@ void InitialisiereDB20(gb::Datenbank *dbp, int)
     });
 }
 
-bool AktualisiereDB21(gb::Datenbank *dbp, int typ)
+// Step 21 and later: each adds the columns of the fields whose step it is.
+
+std::vector<ModellFelder::Feld> FelderDesSchritts(qint64 schritt)
 {
-    gb::Datenbank &db = Offen(dbp);
-    const std::pair<QString, QString> neu[] = {
-        {QStringLiteral("ModellGewicht"), QStringLiteral("Double")},
-        {QStringLiteral("SammlungsNummer"), QStringLiteral("Varchar")},
-    };
-    for (const auto &[spalte, art] : neu) {
-        const QString sql = DBAnlegen::SetDBTyp(typ,
-                                                QStringLiteral("Alter table Modelle add column ")
-                                                    + spalte + QLatin1Char(' ') + art);
-        const auto fehler = db.Versuche([&] { db.SQLExecute(sql); });
-        if (!fehler)
-            continue;
-        // A column that is there already counts as added; any other failure ends the upgrade.
-        bool vorhanden = false;
-        try {
-            vorhanden = hatSpalte(db, QStringLiteral("Modelle"), spalte);
-        } catch (const gb::DBFehler &) {
-        }
-        if (vorhanden) {
-            Debug::SchreibeDebug(fehler->message());
-            continue;
-        }
-        StrukturFehler(*fehler);
-        return false;
+    std::vector<ModellFelder::Feld> out;
+    for (const ModellFelder::Feld &f : ModellFelder::Alle()) {
+        if (f.schritt == schritt)
+            out.push_back(f);
     }
-    return !Beendet();
+    std::sort(out.begin(), out.end(),
+              [](const auto &a, const auto &b) { return a.platz < b.platz; });
+    return out;
 }
 
-void InitialisiereDB21(gb::Datenbank *dbp, int)
+bool AktualisiereFelder(gb::Datenbank *db, int typ, std::span<const ModellFelder::Feld> felder)
+{
+    QVector<DBSchema::Spalte> neu;
+    for (const ModellFelder::Feld &f : felder) {
+        QVector<DBSchema::Spalte> spalten = DBSchema::Spalten(f);
+        if (f.schrittTyp)
+            spalten.first().typ = QString::fromLatin1(f.schrittTyp);
+        neu += spalten;
+    }
+    return fuegeHinzu(Offen(db), typ, neu);
+}
+
+void InitialisiereFelder(gb::Datenbank *dbp, std::span<const ModellFelder::Feld> felder)
 {
     gb::Datenbank &db = Offen(dbp);
     fuelle(db, [&] {
-        fuelleModelle(db, {{"ModellGewicht", "0"}, {"SammlungsNummer", "''"}});
+        QStringList setzen;
+        QStringList leer;
+        QVariantList werte;
+        for (const ModellFelder::Feld &f : felder) {
+            for (const DBSchema::Spalte &s : DBSchema::Spalten(f)) {
+                if (DBSchema::IstBild(s))
+                    continue;
+                setzen << QStringLiteral("%1 = COALESCE(%1, ?)").arg(s.name);
+                leer << s.name + QStringLiteral(" IS NULL");
+                werte << DBSchema::LeerWert(f.art);
+            }
+        }
+        if (!setzen.isEmpty())
+            db.SQLExecute(QStringLiteral("Update Modelle Set ") + setzen.join(QStringLiteral(", "))
+                              + QStringLiteral(" where ") + leer.join(QStringLiteral(" or ")),
+                          werte);
         Hilfsroutinen::TesteListenAusgbe(&db);
     });
 }

@@ -1,6 +1,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBInterfaceIntern.h"
 #include "core/db/Dialekt.h"
+#include "core/prefs/ModellFelder.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,34 +47,14 @@ const QStringList &ModellVorgabeSpalten()
 {
     // Every model column that stores a preset ID: a preset still named in any of them is in
     // use and must not be deleted.
-    static const QStringList spalten = {
-        QStringLiteral("Hersteller"),
-        QStringLiteral("Haendler"),
-        QStringLiteral("Epoche"),
-        QStringLiteral("Gesellschaft"),
-        QStringLiteral("Achsfolge"),
-        QStringLiteral("Lieferant"),
-        QStringLiteral("Bewertung"),
-        QStringLiteral("Ort"),
-        QStringLiteral("BeleuchtArt"),
-        QStringLiteral("DigitalSchnittstelle"),
-        QStringLiteral("KupplungsArt"),
-        QStringLiteral("MotorTyp"),
-        QStringLiteral("Pantograph"),
-        QStringLiteral("Anschluss"),
-        QStringLiteral("Protokoll"),
-        QStringLiteral("Gleissystem"),
-        QStringLiteral("Stromsystem"),
-        QStringLiteral("LadeGut"),
-        QStringLiteral("Decoder"),
-        QStringLiteral("GeschwindigkeitArt1"),
-        QStringLiteral("GeschwindigkeitArt2"),
-        QStringLiteral("GeschwindigkeitArt3"),
-        QStringLiteral("Lackierung"),
-        QStringLiteral("Massstab"),
-        QStringLiteral("Mindestradius"),
-        QStringLiteral("Tender"),
-    };
+    static const QStringList spalten = [] {
+        QStringList l;
+        for (const ModellFelder::Feld &f : ModellFelder::Alle()) {
+            if (f.art == ModellFelder::Art::Vorgabe)
+                l << QString::fromLatin1(f.spalte);
+        }
+        return l;
+    }();
     return spalten;
 }
 

@@ -3,10 +3,13 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/Dialekt.h"
 #include "core/prefs/ListenSpalten.h"
+#include "core/prefs/ModellFelder.h"
+#include "core/util/HilfsroutinenBasis.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace DBSchema {
 
@@ -62,6 +65,46 @@ Index listenIndex(const QVector<Spalte> &modelle)
     Index i {QStringLiteral("ModelleListe"), namen, {}};
     i.nurLokal = true;
     return i;
+}
+
+QString sqlTyp(ModellFelder::Art art)
+{
+    using A = ModellFelder::Art;
+    switch (art) {
+    case A::Betrag:
+    case A::Ganzzahl:
+    case A::Anzahl:
+    case A::Jahr:
+        return I;
+    case A::Mass:
+        return D;
+    case A::Datum:
+        return T;
+    case A::Flagge:
+        return B;
+    case A::Bild:
+        return L;
+    case A::Text:
+    case A::Vorgabe:
+    case A::Kategorie:
+    case A::Notiz:
+        break;
+    }
+    return V;
+}
+
+// Modelle's columns, made from the rows of ModellFelder in the order of their places.
+QVector<Spalte> modellSpalten()
+{
+    std::vector<const ModellFelder::Feld *> zeilen;
+    for (const ModellFelder::Feld &f : ModellFelder::Alle())
+        zeilen.push_back(&f);
+    std::sort(zeilen.begin(), zeilen.end(),
+              [](const auto *a, const auto *b) { return a->platz < b->platz; });
+    QVector<Spalte> out;
+    for (const ModellFelder::Feld *f : zeilen)
+        out += Spalten(*f);
+    return out;
 }
 
 QVector<Tabelle> baueTabellen()
@@ -196,112 +239,7 @@ QVector<Tabelle> baueTabellen()
          id,
          {idx("ListenID", "ID"), idx("ListenN", "Nummer"), idx("ListenBN", "Bereich, Nummer")}});
 
-    const QVector<Spalte> modelle = spalten({{"ID", V},
-                                             {"Abnahme", T},
-                                             {"Achsfolge", V},
-                                             {"AktuellerWert", I},
-                                             {"AngAchsen", I},
-                                             {"Anschluss", V},
-                                             {"Antrieb", V},
-                                             {"Anzahl", I},
-                                             {"Anzug", D},
-                                             {"ArtikelNummer", V},
-                                             {"Aufschrift", V},
-                                             {"Ausmusterung", T},
-                                             {"Baujahr", I},
-                                             {"Baureihe", V},
-                                             {"BeleuchtArt", V},
-                                             {"BetriebsNr", V},
-                                             {"Bewertung", V},
-                                             {"BildPfadAbsolut", V},
-                                             {"Bauart", V},
-                                             {"BildPfadShell", V},
-                                             {"Bild1PNG", L},
-                                             {"Bild1JPEG", L},
-                                             {"Bild1Pfad", V},
-                                             {"Bild1Eingearbeitet", T},
-                                             {"Bild1Geaendert", T},
-                                             {"Bild2PNG", L},
-                                             {"Bild2JPEG", L},
-                                             {"Bild2Pfad", V},
-                                             {"Bild2Eingearbeitet", T},
-                                             {"Bild2Geaendert", T},
-                                             {"Bild3PNG", L},
-                                             {"Bild3JPEG", L},
-                                             {"Bild3Pfad", V},
-                                             {"Bild3Eingearbeitet", T},
-                                             {"Bild3Geaendert", T},
-                                             {"Bild4PNG", L},
-                                             {"Bild4JPEG", L},
-                                             {"Bild4Pfad", V},
-                                             {"Bild4Eingearbeitet", T},
-                                             {"Bild4Geaendert", T},
-                                             {"Decoder", V},
-                                             {"DigitalAdresse", V},
-                                             {"DigitalSchnittstelle", V},
-                                             {"Eingearbeitet", T},
-                                             {"Epoche", V},
-                                             {"ErstBaujahr", I},
-                                             {"ErstProduktJahr", I},
-                                             {"Gattung", V},
-                                             {"Geaendert", T},
-                                             {"Geschwindigkeit1", D},
-                                             {"Geschwindigkeit2", D},
-                                             {"Geschwindigkeit3", D},
-                                             {"Gesellschaft", V},
-                                             {"GeschwindigkeitArt1", V},
-                                             {"GeschwindigkeitArt2", V},
-                                             {"GeschwindigkeitArt3", V},
-                                             {"Gesupert", B},
-                                             {"Getriebe", V},
-                                             {"Gewicht", D},
-                                             {"Gleissystem", V},
-                                             {"Haendler", V},
-                                             {"Haftreifen", I},
-                                             {"Hersteller", V},
-                                             {"Kategorie1", V},
-                                             {"Kategorie2", V},
-                                             {"Kategorie3", V},
-                                             {"Kategorie4", V},
-                                             {"Kategorie5", V},
-                                             {"KaufDatum", T},
-                                             {"KatalogPreis", I},
-                                             {"KaufPreis", I},
-                                             {"KupplungsArt", V},
-                                             {"Lackierung", V},
-                                             {"LadeGut", V},
-                                             {"Laenge", D},
-                                             {"LetztBaujahr", I},
-                                             {"LetztProduktJahr", I},
-                                             {"Lieferant", V},
-                                             {"LieferNr", V},
-                                             {"Leistung", D},
-                                             {"LueP", D},
-                                             {"Massstab", V},
-                                             {"Mindestradius", V},
-                                             {"Motor", V},
-                                             {"ModellGewicht", D},
-                                             {"MotorTyp", V},
-                                             {"NotizPlain", V},
-                                             {"NotizStyled", V},
-                                             {"OriginalVerpackung", B},
-                                             {"OrgText", V},
-                                             {"Ort", V},
-                                             {"Pantograph", V},
-                                             {"Protokoll", V},
-                                             {"Rauchgenerator", B},
-                                             {"SammlungsNummer", V},
-                                             {"Schwungmasse", I},
-                                             {"SerienNummer", V},
-                                             {"Sondermodell", B},
-                                             {"Sound", B},
-                                             {"Stromsystem", V},
-                                             {"Tender", V},
-                                             {"Textfeld", V},
-                                             {"VerkaufsDatum", T},
-                                             {"VerkaufsPreis", I},
-                                             {"Verschrottung", T},
-                                             {"ZStellung", T}});
+    const QVector<Spalte> modelle = modellSpalten();
     t.append(
         {QStringLiteral("Modelle"),
          modelle,
@@ -356,6 +294,21 @@ QVector<Tabelle> baueTabellen()
 
 } // namespace
 
+QVector<Spalte> Spalten(const ModellFelder::Feld &f)
+{
+    const QString name = QString::fromLatin1(f.spalte);
+    if (f.art == ModellFelder::Art::Bild)
+        return {{name + QStringLiteral("PNG"), L},
+                {name + QStringLiteral("JPEG"), L},
+                {name + QStringLiteral("Pfad"), V},
+                {name + QStringLiteral("Eingearbeitet"), T},
+                {name + QStringLiteral("Geaendert"), T}};
+    QVector<Spalte> out {{name, sqlTyp(f.art)}};
+    if (f.styled)
+        out.append({QString::fromLatin1(f.styled), V});
+    return out;
+}
+
 const Spalte *Tabelle::FindeSpalte(const QString &spalte) const
 {
     for (const Spalte &s : spalten) {
@@ -395,13 +348,43 @@ bool IstBild(const Spalte &s)
 
 bool IstBetrag(const QString &tabelle, const QString &spalte)
 {
-    const auto ist = [&](const char *t, const char *s) {
-        return tabelle.compare(QLatin1String(t), Qt::CaseInsensitive) == 0
-            && spalte.compare(QLatin1String(s), Qt::CaseInsensitive) == 0;
-    };
-    return ist("Modelle", "AktuellerWert") || ist("Modelle", "KatalogPreis")
-        || ist("Modelle", "KaufPreis") || ist("Modelle", "VerkaufsPreis")
-        || ist("ErsatzTeile", "Preis");
+    if (tabelle.compare(QLatin1String("Modelle"), Qt::CaseInsensitive) == 0) {
+        for (const ModellFelder::Feld &f : ModellFelder::Alle()) {
+            if (f.art == ModellFelder::Art::Betrag
+                && spalte.compare(QLatin1String(f.spalte), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+    return tabelle.compare(QLatin1String("ErsatzTeile"), Qt::CaseInsensitive) == 0
+        && spalte.compare(QLatin1String("Preis"), Qt::CaseInsensitive) == 0;
+}
+
+QVariant LeerWert(ModellFelder::Art art)
+{
+    using A = ModellFelder::Art;
+    switch (art) {
+    case A::Betrag:
+    case A::Ganzzahl:
+    case A::Anzahl:
+        return qint64(0);
+    case A::Jahr:
+        return qint64(10000);
+    case A::Mass:
+        return 0.0;
+    case A::Datum:
+        return gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
+    case A::Flagge:
+        return false;
+    case A::Bild:
+        return QVariant();
+    case A::Text:
+    case A::Vorgabe:
+    case A::Kategorie:
+    case A::Notiz:
+        break;
+    }
+    return QStringLiteral("");
 }
 
 QVector<Spalte> GespeicherteFolge(const Tabelle &t, int typ)

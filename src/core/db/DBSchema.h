@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/prefs/ModellFelder.h"
+
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 namespace gb {
@@ -47,11 +50,17 @@ const QVector<Tabelle> &Tabellen();
 const Tabelle *FindeTabelle(const QString &name);
 // Like FindeTabelle, but a name that is not one of the program's tables raises gb::DBFehler.
 const Tabelle &Tabelle_(const QString &name);
+// The columns of Modelle that a field makes: a picture's group its five, a note its plain and
+// its styled one, any other field its own, each of the type its kind is stored as.
+QVector<Spalte> Spalten(const ModellFelder::Feld &f);
 
 // Whether the column holds a picture (the bytes on SQLite, a large object's ID on a server).
 bool IstBild(const Spalte &s);
 // Whether the column of the table holds an amount of money (minor units).
 bool IstBetrag(const QString &tabelle, const QString &spalte);
+// What a model's column of the kind holds for an empty field, ready to bind: the empty text,
+// 0, false, the invalid date, the year 10000 for none; nothing for a picture.
+QVariant LeerWert(ListenSpalten::Art art);
 // The columns in the order a table of the kind stores them. On SQLite the pictures come last:
 // a row's columns are read from its start, so a picture before a column would be walked
 // through, overflow pages and all, whenever that column is read.

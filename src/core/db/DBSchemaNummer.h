@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/prefs/ModellFelder.h"
+
 #include <QString>
+
+#include <algorithm>
 
 namespace gb {
 class Datenbank;
@@ -10,8 +14,9 @@ class Datenbank;
 // "Schema"/1 and "Version"/1), and the messages of the upgrade.
 namespace DBAktualisieren {
 
-// The schema this program writes.
-constexpr qint64 AktuellesSchema = 22;
+// The schema this program writes: 22, or the one after the last upgrade step that adds a
+// field's column (ModellFelder), when that is later.
+constexpr qint64 AktuellesSchema = std::max<qint64>(22, ModellFelder::LetzterSchritt() + 1);
 // What GetDBSchema reports when the schema row cannot be read as exactly one row.
 constexpr qint64 SchemaUnbekannt = 2;
 
@@ -19,7 +24,7 @@ constexpr qint64 SchemaUnbekannt = 2;
 // that does not begin with a number. A refused select raises gb::DBFehler. ohneIndex reads the
 // row without the settings' key index.
 qint64 GetDBSchema(gb::Datenbank *db, bool ohneIndex = false);
-// Replaces the schema row by one holding 22. Opens no transaction of its own.
+// Replaces the schema row by one holding AktuellesSchema. Opens no transaction of its own.
 void SetDBSchema(gb::Datenbank *db);
 // Replaces the version row by one holding version. Opens no transaction of its own.
 void SetDBVersion(gb::Datenbank *db, const QString &version);

@@ -42,8 +42,6 @@ struct FeldListen
 };
 FeldListen ErstelleFeldNamen(gb::Datenbank &db);
 
-// The title without its area suffix (" (Historie)", " (Spare Part)" ...), first of each only.
-QString EntferneBereich(const QString &titel);
 // HTML font size 1 to 7 of a size in points.
 int PointsToHTMLSize(int punkte);
 // A styled note as HTML: the runs of its RTF with their fonts, sizes, colours and bold,

@@ -40,20 +40,4 @@ FeldListen ErstelleFeldNamen(gb::Datenbank &db)
     return f;
 }
 
-QString EntferneBereich(const QString &titel)
-{
-    static const char *const bereiche[] = {
-        " (Historie)",      " (History)",    " (Ersatzteil)", " (Spare Part)",
-        " (Funktion)",      " (Function)",   " (Lebenslauf)", " (Life Cycle)",
-        " (Asset history)", " (Zugbildung)", " (Marshaling)",
-    };
-    QString out = titel;
-    for (const char *b : bereiche) {
-        const QString teil = QString::fromLatin1(b);
-        const qsizetype i = out.indexOf(teil);
-        if (i >= 0)
-            out.remove(i, teil.size());
-    }
-    return out;
-}
 } // namespace Export

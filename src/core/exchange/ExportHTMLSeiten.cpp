@@ -86,7 +86,7 @@ void Schreiber::IndexAnfang(ExportDatei &index) const
     d.Zeile(QStringLiteral("<TABLE border=0>"));
     d.Schreibe(QLatin1String("<TR>"));
     for (const QString &t : m_felder.ausgabe[Modell])
-        d.Schreibe(titelZelle(EntferneBereich(StringUtils::KategorienNamenErsetzung(t))));
+        d.Schreibe(titelZelle(StringUtils::KategorienNamenErsetzung(t)));
     for (const auto &[bereich, titel] : bereichsTitel()) {
         if (!m_felder.ausgabe[size_t(bereich)].isEmpty())
             d.Schreibe(titelZelle(titel));

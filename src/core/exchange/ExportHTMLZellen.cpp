@@ -168,7 +168,7 @@ void Schreiber::detail(Puffer &aussen, int bereich, const QString &id, const QSt
     d->Zeile(QStringLiteral("<TABLE border=0>"));
     d->Schreibe(QLatin1String("<TR>"));
     for (const QString &t : titel)
-        d->Schreibe(titelZelle(EntferneBereich(t)));
+        d->Schreibe(titelZelle(ListenSpalten::OhneBereich(t, ListenSpalten::Bereich(bereich))));
     if (bereich == Historie && !m_felder.ausgabe[Ersatz].isEmpty())
         d->Schreibe(titelZelle(v ? v->GetHTMLErsatz() : QString()));
     d->Schreibe(QLatin1String("</TR>"));

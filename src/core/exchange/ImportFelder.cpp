@@ -2,6 +2,7 @@
 
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/Resourcen.h"
+#include "core/prefs/ResourcenSpalten.h"
 #include "core/util/StringUtils.h"
 
 namespace ImportFelder {
@@ -10,98 +11,107 @@ namespace {
 
 using P = Pruefung;
 using A = Art;
-using S = Schluessel;
+using M = ModellFelder::Art;
 
-// Field 43 ("Current Price") and 44 ("Price") fill the current value and the catalogue price
-// in a tabular import; in the exchange file the element of title 43 carries the catalogue
-// price and that of title 44 the current value.
-constexpr std::array<Feld, ElementAnzahl> Tabelle = {{
-    {1, "Kategorie1", "Kategorie1", P::Kategorie, A::Kategorie, A::Kategorie, "", 1, S::Keiner},
-    {2, "Kategorie2", "Kategorie2", P::Kategorie, A::Kategorie, A::Kategorie, "", 2, S::Keiner},
-    {3, "Kategorie3", "Kategorie3", P::Kategorie, A::Kategorie, A::Kategorie, "", 3, S::Keiner},
-    {4, "Kategorie4", "Kategorie4", P::Kategorie, A::Kategorie, A::Kategorie, "", 4, S::Keiner},
-    {5, "Kategorie5", "Kategorie5", P::Kategorie, A::Kategorie, A::Kategorie, "", 5, S::Keiner},
-    {6, "Gesellschaft", "Gesellschaft", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Gesellschaft", 0, S::Keiner},
-    {7, "Baureihe", "Baureihe", P::Text, A::Text, A::Text, "", 0, S::Baureihe},
-    {8, "BetriebsNr", "BetriebsNr", P::Text, A::Text, A::Text, "", 0, S::BetriebsNr},
-    {9, "Achsfolge", "Achsfolge", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Achsfolge", 0, S::Keiner},
-    {10, "Tender", "Tender", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Tender", 0, S::Keiner},
-    {11, "Hersteller", "Hersteller", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Hersteller", 0, S::Hersteller},
-    {12, "Epoche", "Epoche", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Epoche", 0, S::Keiner},
-    {13, "ArtikelNummer", "ArtikelNummer", P::Text, A::Text, A::Text, "", 0, S::ArtikelNummer},
-    {14, "Gleissystem", "Gleissystem", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Gleissystem", 0, S::Keiner},
-    {15, "Mindestradius", "Mindestradius", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Mindestradius", 0, S::Keiner},
-    {16, "Ort", "Ort", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Ort", 0, S::Keiner},
-    {17, "Bewertung", "Bewertung", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Bewertung", 0, S::Keiner},
-    {18, "Anzahl", "Anzahl", P::Zahl, A::Anzahl, A::Anzahl, "", 0, S::Keiner},
-    {19, "SerienNummer", "SerienNummer", P::Serie, A::Text, A::Text, "", 0, S::Serie},
-    {20, "SammlungsNummer", "SammlungsNummer", P::Sammlung, A::Text, A::Text, "", 0, S::Sammlung},
-    {21, "ModellGewicht", "ModellGewicht", P::Flieskomma, A::Double, A::Double, "", 0, S::Keiner},
-    {22, "Laenge", "Laenge", P::Flieskomma, A::Double, A::Double, "", 0, S::Keiner},
-    {23, "Massstab", "Massstab", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Massstab", 0, S::Keiner},
-    {24, "", "", P::Bild, A::Bild, A::Bild, "", 1, S::Keiner},
-    {25, "", "", P::Bild, A::Bild, A::Bild, "", 2, S::Keiner},
-    {26, "", "", P::Bild, A::Bild, A::Bild, "", 3, S::Keiner},
-    {27, "", "", P::Bild, A::Bild, A::Bild, "", 4, S::Keiner},
-    {28, "AngAchsen", "AngAchsen", P::Zahl, A::Anzahl, A::Anzahl, "", 0, S::Keiner},
-    {29, "Haftreifen", "Haftreifen", P::Zahl, A::Anzahl, A::Anzahl, "", 0, S::Keiner},
-    {30, "MotorTyp", "MotorTyp", P::Vorgabe, A::Vorgabe, A::Vorgabe, "MotorTyp", 0, S::Keiner},
-    {31, "Pantograph", "Pantograph", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Pantograph", 0, S::Keiner},
-    {32, "Schwungmasse", "Schwungmasse", P::Zahl, A::Anzahl, A::Anzahl, "", 0, S::Keiner},
-    {33, "Haendler", "Haendler", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Haendler", 0, S::Keiner},
-    {34, "KupplungsArt", "KupplungsArt", P::Vorgabe, A::Vorgabe, A::Vorgabe, "KupplungsArt", 0, S::Keiner},
-    {35, "Lackierung", "Lackierung", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Lackierung", 0, S::Keiner},
-    {36, "Gesupert", "Gesupert", P::Boolean, A::Flag, A::Flag, "", 0, S::Keiner},
-    {37, "LadeGut", "LadeGut", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Ladegut", 0, S::Keiner},
-    {38, "Aufschrift", "Aufschrift", P::Text, A::Text, A::Text, "", 0, S::Keiner},
-    {39, "Sondermodell", "Sondermodell", P::Boolean, A::Flag, A::Flag, "", 0, S::Keiner},
-    {40, "ErstProduktJahr", "ErstProduktJahr", P::Zahl, A::Jahr, A::Jahr, "", 0, S::Keiner},
-    {41, "LetztProduktJahr", "LetztProduktJahr", P::Zahl, A::Jahr, A::Jahr, "", 0, S::Keiner},
-    {42, "BeleuchtArt", "BeleuchtArt", P::Vorgabe, A::Vorgabe, A::Vorgabe, "BeleuchtArt", 0, S::Keiner},
-    {43, "AktuellerWert", "KatalogPreis", P::Betrag, A::Betrag, A::Betrag, "", 0, S::Keiner},
-    {44, "KatalogPreis", "AktuellerWert", P::Betrag, A::Betrag, A::Betrag, "", 0, S::Keiner},
-    {45, "OriginalVerpackung", "OriginalVerpackung", P::Boolean, A::Flag, A::Flag, "", 0, S::Keiner},
-    {46, "KaufPreis", "KaufPreis", P::Betrag, A::Betrag, A::Betrag, "", 0, S::Keiner},
-    {47, "KaufDatum", "KaufDatum", P::Datum, A::Datum, A::Datum, "", 0, S::Keiner},
-    {48, "VerkaufsPreis", "VerkaufsPreis", P::Betrag, A::Betrag, A::Betrag, "", 0, S::Keiner},
-    {49, "VerkaufsDatum", "VerkaufsDatum", P::Datum, A::Datum, A::Datum, "", 0, S::Keiner},
-    {50, "Textfeld", "Textfeld", P::Text, A::Text, A::Text, "", 0, S::Keiner},
-    {51, "DigitalAdresse", "DigitalAdresse", P::Text, A::Text, A::Text, "", 0, S::Keiner},
-    {52, "Decoder", "Decoder", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Decoder", 0, S::Keiner},
-    {53, "DigitalSchnittstelle", "DigitalSchnittstelle", P::Vorgabe, A::Vorgabe, A::Vorgabe, "DigitalSchnittstelle", 0, S::Keiner},
-    {54, "Anschluss", "Anschluss", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Anschluss", 0, S::Keiner},
-    {55, "Protokoll", "Protokoll", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Protokoll", 0, S::Keiner},
-    {56, "Sound", "Sound", P::Boolean, A::Flag, A::Flag, "", 0, S::Keiner},
-    {57, "Rauchgenerator", "Rauchgenerator", P::Boolean, A::Flag, A::Flag, "", 0, S::Keiner},
-    {58, "Bauart", "Bauart", P::Text, A::Text, A::Text, "", 0, S::Keiner},
-    {59, "Gattung", "Gattung", P::Text, A::Text, A::Text, "", 0, S::Keiner},
-    {60, "Lieferant", "Lieferant", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Lieferant", 0, S::Keiner},
-    {61, "LieferNr", "LieferNr", P::Text, A::Text, A::Text, "", 0, S::Keiner},
-    {62, "Abnahme", "Abnahme", P::Datum, A::Datum, A::Datum, "", 0, S::Keiner},
-    {63, "ZStellung", "ZStellung", P::Datum, A::Datum, A::Datum, "", 0, S::Keiner},
-    {64, "Ausmusterung", "Ausmusterung", P::Datum, A::Datum, A::Datum, "", 0, S::Keiner},
-    {65, "Verschrottung", "Verschrottung", P::Datum, A::Datum, A::Datum, "", 0, S::Keiner},
-    {66, "Gewicht", "Gewicht", P::Flieskomma, A::Double, A::Double, "", 0, S::Keiner},
-    {67, "Leistung", "Leistung", P::Flieskomma, A::Double, A::Double, "", 0, S::Keiner},
-    {68, "LueP", "LueP", P::Flieskomma, A::Double, A::Double, "", 0, S::Keiner},
-    {69, "Anzug", "Anzug", P::Flieskomma, A::Double, A::Double, "", 0, S::Keiner},
-    {70, "ErstBaujahr", "ErstBaujahr", P::Zahl, A::Jahr, A::Jahr, "", 0, S::Keiner},
-    {71, "Baujahr", "Baujahr", P::Zahl, A::Jahr, A::Jahr, "", 0, S::Keiner},
-    {72, "LetztBaujahr", "LetztBaujahr", P::Zahl, A::Jahr, A::Jahr, "", 0, S::Keiner},
-    {73, "Stromsystem", "Stromsystem", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Stromsystem", 0, S::Keiner},
-    {74, "Motor", "Motor", P::Text, A::Text, A::Text, "", 0, S::Keiner},
-    {75, "Getriebe", "Getriebe", P::Text, A::Text, A::Text, "", 0, S::Keiner},
-    {76, "Antrieb", "Antrieb", P::Text, A::Text, A::Text, "", 0, S::Keiner},
-    {77, "Geschwindigkeit1", "Geschwindigkeit1", P::Flieskomma, A::Double, A::Double, "", 0, S::Keiner},
-    {78, "GeschwindigkeitArt1", "GeschwindigkeitArt1", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Geschwindigkeit", 0, S::Keiner},
-    {79, "Geschwindigkeit2", "Geschwindigkeit2", P::Flieskomma, A::Double, A::Double, "", 0, S::Keiner},
-    {80, "GeschwindigkeitArt2", "GeschwindigkeitArt2", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Geschwindigkeit", 0, S::Keiner},
-    {81, "Geschwindigkeit3", "Geschwindigkeit3", P::Flieskomma, A::Double, A::Double, "", 0, S::Keiner},
-    {82, "GeschwindigkeitArt3", "GeschwindigkeitArt3", P::Vorgabe, A::Vorgabe, A::Vorgabe, "Geschwindigkeit", 0, S::Keiner},
-    {83, "OrgText", "OrgText", P::Text, A::Text, A::Text, "", 0, S::Keiner},
-    {84, "NotizPlain", "NotizPlain", P::Keine, A::Text, A::Hex, "", 0, S::Keiner},
-    {85, "", "NotizStyled", P::Keine, A::Styled, A::Styled, "", 0, S::Keiner},
-}};
+constexpr P pruefungVon(const ModellFelder::Feld &f)
+{
+    switch (f.art) {
+    case M::Kategorie:
+        return P::Kategorie;
+    case M::Vorgabe:
+        return P::Vorgabe;
+    case M::Text:
+        return f.schluessel == Schluessel::Serie   ? P::Serie
+            : f.schluessel == Schluessel::Sammlung ? P::Sammlung
+                                                   : P::Text;
+    case M::Ganzzahl:
+    case M::Anzahl:
+    case M::Jahr:
+        return P::Zahl;
+    case M::Mass:
+        return P::Flieskomma;
+    case M::Betrag:
+        return P::Betrag;
+    case M::Datum:
+        return P::Datum;
+    case M::Flagge:
+        return P::Boolean;
+    case M::Bild:
+        return P::Bild;
+    case M::Notiz:
+        return P::Keine;
+    }
+    return P::Keine;
+}
+
+// As a tabular import reads the field; the exchange file carries a note's plain text in hex.
+constexpr A artVon(const ModellFelder::Feld &f, bool datei)
+{
+    switch (f.art) {
+    case M::Kategorie:
+        return A::Kategorie;
+    case M::Vorgabe:
+        return A::Vorgabe;
+    case M::Text:
+        return A::Text;
+    case M::Ganzzahl:
+    case M::Anzahl:
+        return A::Anzahl;
+    case M::Mass:
+        return A::Double;
+    case M::Jahr:
+        return A::Jahr;
+    case M::Datum:
+        return A::Datum;
+    case M::Betrag:
+        return A::Betrag;
+    case M::Flagge:
+        return A::Flag;
+    case M::Bild:
+        return A::Bild;
+    case M::Notiz:
+        return datei ? A::Hex : A::Text;
+    }
+    return A::Text;
+}
+
+// A picture's slot is its group's digit; a category's level its control's index.
+constexpr int indexVon(const ModellFelder::Feld &f)
+{
+    if (f.art == M::Bild)
+        return f.spalte[4] - '0';
+    return f.art == M::Kategorie ? f.index : 0;
+}
+
+constexpr std::array<Feld, ElementAnzahl> baue()
+{
+    std::array<Feld, ElementAnzahl> t {};
+    for (const ModellFelder::Feld &f : ModellFelder::Alle()) {
+        if (!f.austausch)
+            continue;
+        const bool bild = f.art == M::Bild;
+        Feld &z = t[size_t(f.austausch - 1)];
+        z.nummer = f.austausch;
+        z.spalte = bild ? "" : f.spalte;
+        z.pruefung = pruefungVon(f);
+        z.art = artVon(f, false);
+        z.vorgabeArt = f.art == M::Vorgabe ? f.VorgabeArt() : "";
+        z.index = indexVon(f);
+        z.schluessel = f.schluessel;
+        // Where the exchange file's element of another number carries the field.
+        Feld &d = t[size_t(f.Datei() - 1)];
+        d.xmlSpalte = bild ? "" : f.spalte;
+        d.xmlArt = artVon(f, true);
+        if (f.art == M::Notiz)
+            t[ElementAnzahl - 1] = {ElementAnzahl, "", f.styled, P::Keine,          A::Styled,
+                                    A::Styled,     "", 0,        Schluessel::Keiner};
+    }
+    return t;
+}
+
+constexpr std::array<Feld, ElementAnzahl> Tabelle = baue();
+
+static_assert(NotizNummer() > 0 && Tabelle[ElementAnzahl - 1].xmlArt == A::Styled);
 
 } // namespace
 
@@ -119,7 +129,7 @@ const std::array<Feld, ElementAnzahl> &Alle()
 QString Titel(int n, QStringView sprache)
 {
     if (n == ElementAnzahl)
-        return Titel(ImportAnzahl, sprache) + QStringLiteral("RTF");
+        return Titel(NotizNummer(), sprache) + QStringLiteral("RTF");
     return Hilfsroutinen::GetListenTitel(Resourcen::ResImportHauptListe(sprache), n);
 }
 

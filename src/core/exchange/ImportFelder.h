@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/prefs/ModellFelder.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
-// The one table of a model's exchange fields: the 84 fields of a tabular import and the 85
-// elements of the exchange file (the 84 titles of Resourcen::ResImportHauptListe, then the
-// styled note). Importers and the exchange file's writer read it; nothing else defines them.
+// The table of a model's exchange fields, made from the exchange numbers of ModellFelder: the
+// fields of a tabular import and the elements of the exchange file (the titles of
+// Resourcen::ResImportHauptListe, then the styled note). Importers and the exchange file's
+// writer read it.
 namespace ImportFelder {
 
 // How a field's text is checked before anything is written.
@@ -43,12 +46,12 @@ enum class Art {
 };
 
 // The six values that identify a stored model when an import replaces it.
-enum class Schluessel { Keiner = -1, Baureihe, Hersteller, ArtikelNummer, BetriebsNr, Serie, Sammlung };
+using Schluessel = ModellFelder::Schluessel;
 constexpr int SchluesselAnzahl = 6;
 
 struct Feld
 {
-    int nummer;         // 1 to 85; the title number (85: title 84 followed by "RTF")
+    int nummer;         // from 1; the title number (the last: the note's followed by "RTF")
     const char *spalte; // column of Modelle a tabular import fills (empty: none)
     const char *xmlSpalte; // column the exchange file's element carries
     Pruefung pruefung;
@@ -59,21 +62,31 @@ struct Feld
     Schluessel schluessel;
 };
 
-constexpr int ImportAnzahl = 84;  // fields of a tabular import
-constexpr int ElementAnzahl = 85; // elements of a model in the exchange file
+constexpr int ImportAnzahl = ModellFelder::AustauschAnzahl(); // fields of a tabular import
+constexpr int ElementAnzahl = ImportAnzahl + 1; // elements of a model in the exchange file
 constexpr int TextGrenze = 250;
 
-// Field n (1 to 85).
+// The number of the note's plain text; the last element is its styled text.
+constexpr int NotizNummer()
+{
+    for (const ModellFelder::Feld &f : ModellFelder::Alle()) {
+        if (f.art == ModellFelder::Art::Notiz)
+            return f.austausch;
+    }
+    return 0;
+}
+
+// Field n (1 to ElementAnzahl).
 const Feld &FeldNr(int n);
 const std::array<Feld, ElementAnzahl> &Alle();
 
-// Field n's title in the interface language, or in a shipped one (Sprachen) (titles 1 to 84 of
-// Resourcen::ResImportHauptListe; the element of field 85 is named after title 84 and "RTF").
+// Field n's title in the interface language, or in a shipped one (Sprachen) (the titles of
+// Resourcen::ResImportHauptListe; the last element is named after the note's and "RTF").
 QString Titel(int n, QStringView sprache = {});
 // The exchange file's element name of field n (the cleaned title).
 QString ElementName(int n, QStringView sprache = {});
 
-// The titles of all 84 fields, read once per call.
+// The titles of all fields of a tabular import, read once per call.
 QStringList AlleTitel();
 
 // The titles of the elements of each kind of sub-record, title n at index n (index 0 empty),

@@ -332,8 +332,8 @@ struct Namen
 {
     QString sprache;
     QString modell; // the name of a model element
-    QVector<QString> feld; // index n: element name of field n (1 to 85)
-    QHash<QString, int> erstes; // name -> first field 1 to 83 of that name
+    QVector<QString> feld; // index n: element name of field n (1 to ElementAnzahl)
+    QHash<QString, int> erstes; // name -> first field of that name, the note's aside
     QHash<QString, int> zweites; // a name two titles share -> the second field
     // name -> the field a child element of that name is (notes included), and the second field
     // where two titles share the name

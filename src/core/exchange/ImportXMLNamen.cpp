@@ -33,8 +33,8 @@ Namen::Namen(const QString &sprache)
     feld.resize(ImportFelder::ElementAnzahl + 1);
     for (int n = 1; n <= ImportFelder::ElementAnzahl; ++n)
         feld[n] = ImportFelder::ElementName(n, sprache);
-    for (int n = 1; n <= 83; ++n) {
-        if (feld[n].isEmpty())
+    for (int n = 1; n <= ImportFelder::ImportAnzahl; ++n) {
+        if (n == ImportFelder::NotizNummer() || feld[n].isEmpty())
             continue;
         if (!erstes.contains(feld[n]))
             erstes.insert(feld[n], n);
@@ -46,7 +46,7 @@ Namen::Namen(const QString &sprache)
     for (auto it = erstes.cbegin(); it != erstes.cend(); ++it)
         paar.insert(it.key(), {it.value(), zweites.value(it.key(), 0)});
     if (!erstes.contains(notiz))
-        paar.insert(notiz, {ImportFelder::ImportAnzahl, 0});
+        paar.insert(notiz, {ImportFelder::NotizNummer(), 0});
     paar.insert(notizRTF, {ImportFelder::ElementAnzahl, 0});
     abschnitte = {{name(Resourcen::ResHistorie(sprache)), Abschnitt::Historie},
                   {name(Resourcen::ResFunktionen(sprache)), Abschnitt::Funktionen},

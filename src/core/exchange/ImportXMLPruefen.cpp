@@ -72,7 +72,8 @@ public:
                 abschnitt(zeile, a, k);
                 continue;
             }
-            if (k.KnotenAnzahl() != 1 || f[i] == 0 || f[i] > 83)
+            if (k.KnotenAnzahl() != 1 || f[i] == 0 || f[i] == ImportFelder::NotizNummer()
+                || f[i] == ImportFelder::ElementAnzahl)
                 continue;
             element(zeile, FeldNr(f[i]), k);
         }

@@ -2,7 +2,9 @@
 #include "core/mainlist/ModelleAktionen.h"
 
 #include "core/db/DBInterface.h"
+#include "core/db/DBSchema.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/ModellFelder.h"
 
 namespace Import {
 
@@ -10,86 +12,39 @@ namespace Import {
 
 namespace {
 
+// Every column of a model with the value of a field the import leaves empty; ID and the change
+// dates are set for each model.
 gb::DatabaseRow baueLeerModell()
 {
+    using A = ModellFelder::Art;
     const QString leer = QStringLiteral("");
     const QString ungueltig = gb::DatumText(Hilfsroutinen::GetDatumUngueltig());
     gb::DatabaseRow z;
     z.reserve(112);
-    z.append({QStringLiteral("ID"), leer});
-    for (const char *s : {"Achsfolge",
-                          "Anschluss",
-                          "Antrieb",
-                          "ArtikelNummer",
-                          "Aufschrift",
-                          "Bauart",
-                          "Baureihe",
-                          "BeleuchtArt",
-                          "BetriebsNr",
-                          "Bewertung",
-                          "BildPfadAbsolut",
-                          "BildPfadShell",
-                          "Decoder",
-                          "DigitalAdresse",
-                          "DigitalSchnittstelle",
-                          "Epoche",
-                          "Gattung",
-                          "GeschwindigkeitArt1",
-                          "GeschwindigkeitArt2",
-                          "GeschwindigkeitArt3",
-                          "Gesellschaft",
-                          "Getriebe",
-                          "Gleissystem",
-                          "Haendler",
-                          "Hersteller",
-                          "Kategorie1",
-                          "Kategorie2",
-                          "Kategorie3",
-                          "Kategorie4",
-                          "Kategorie5",
-                          "KupplungsArt",
-                          "Lackierung",
-                          "LadeGut",
-                          "Lieferant",
-                          "LieferNr",
-                          "Motor",
-                          "MotorTyp",
-                          "NotizPlain",
-                          "NotizStyled",
-                          "OrgText",
-                          "Ort",
-                          "Pantograph",
-                          "Protokoll",
-                          "SerienNummer",
-                          "Stromsystem",
-                          "Tender",
-                          "Textfeld"})
-        z.append({QString::fromLatin1(s), leer});
-    z.append({QStringLiteral("Anzahl"), qint64(1)});
-    for (const char *s : {"AktuellerWert", "KatalogPreis", "KaufPreis", "VerkaufsPreis",
-                          "AngAchsen", "Haftreifen", "Schwungmasse"})
-        z.append({QString::fromLatin1(s), qint64(0)});
-    for (const char *s : {"Anzug", "Geschwindigkeit1", "Geschwindigkeit2", "Geschwindigkeit3",
-                          "Gewicht", "Laenge", "Leistung", "LueP"})
-        z.append({QString::fromLatin1(s), 0.0});
-    for (const char *s :
-         {"Gesupert", "OriginalVerpackung", "Rauchgenerator", "Sondermodell", "Sound"})
-        z.append({QString::fromLatin1(s), false});
-    for (const char *s :
-         {"Abnahme", "Ausmusterung", "KaufDatum", "VerkaufsDatum", "Verschrottung", "ZStellung"})
-        z.append({QString::fromLatin1(s), ungueltig});
-    for (const char *s :
-         {"Baujahr", "ErstBaujahr", "ErstProduktJahr", "LetztBaujahr", "LetztProduktJahr"})
-        z.append({QString::fromLatin1(s), qint64(10000)});
-    z.append({QStringLiteral("Eingearbeitet"), ungueltig});
-    z.append({QStringLiteral("Geaendert"), QString()});
-    for (int n = 1; n <= 4; ++n) {
-        const QString p = QStringLiteral("Bild%1").arg(n);
-        z.append({p + QStringLiteral("PNG"), QVariant()});
-        z.append({p + QStringLiteral("JPEG"), QVariant()});
-        z.append({p + QStringLiteral("Pfad"), leer});
-        z.append({p + QStringLiteral("Geaendert"), QString()});
-        z.append({p + QStringLiteral("Eingearbeitet"), ungueltig});
+    for (const ModellFelder::Feld &f : ModellFelder::Alle()) {
+        if (f.Hat(ModellFelder::ImportOhneLeer))
+            continue;
+        const QString spalte = QString::fromLatin1(f.spalte);
+        switch (f.art) {
+        case A::Anzahl:
+            // A model the import makes is one piece.
+            z.append({spalte, qint64(1)});
+            break;
+        case A::Notiz:
+            z.append({spalte, leer});
+            z.append({QString::fromLatin1(f.styled), leer});
+            break;
+        case A::Bild:
+            z.append({spalte + QStringLiteral("PNG"), QVariant()});
+            z.append({spalte + QStringLiteral("JPEG"), QVariant()});
+            z.append({spalte + QStringLiteral("Pfad"), leer});
+            z.append({spalte + QStringLiteral("Geaendert"), QString()});
+            z.append({spalte + QStringLiteral("Eingearbeitet"), ungueltig});
+            break;
+        default:
+            z.append({spalte, DBSchema::LeerWert(f.art)});
+            break;
+        }
     }
     return z;
 }

@@ -56,8 +56,9 @@ public:
         QString vorgabeArt; // the preset kind a Vorgabe popup lists
     };
 
-    // The fields in the order the load fills them (categories first). The note and the picture
-    // slots are not in it: they have their own members in Werte and Bilder.
+    // The fields of ModellFelder that have a part of the form, in its order (categories first).
+    // The note and the picture slots are not in it: they have their own members in Werte and
+    // Bilder.
     static const QVector<Feld> &Felder();
     // The field of a column (any case), or nullptr.
     static const Feld *FeldVonSpalte(const QString &spalte);
@@ -198,7 +199,8 @@ public:
         QString spalte;
     };
 
-    // The 28 validated fields in the order they are checked.
+    // The validated fields (dates, years, amounts, numbers and measured values of the field map)
+    // in the order they are checked.
     static const QVector<Pruefung> &Pruefungen();
     // Whether the text can be saved into a field of that kind without loss: besides the format,
     // a date must lie between 1716 and 9999 (earlier ones would show as no date), and whole

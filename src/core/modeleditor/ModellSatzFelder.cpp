@@ -2,6 +2,7 @@
 #include "core/modeleditor/ModellSatzIntern.h"
 
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/ModellFelder.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
 
@@ -35,135 +36,113 @@ constexpr qint64 IntMin = std::numeric_limits<qint32>::min();
 
 constexpr qint64 IntMax = std::numeric_limits<qint32>::max();
 
-QVector<Feld> baueFelder()
+ModellSatz::Art artVon(ModellFelder::Art art)
 {
     using A = ModellSatz::Art;
+    using M = ModellFelder::Art;
+    switch (art) {
+    case M::Vorgabe:
+        return A::Vorgabe;
+    case M::Kategorie:
+        return A::Kategorie;
+    case M::Betrag:
+        return A::Betrag;
+    case M::Ganzzahl:
+    case M::Anzahl:
+        return A::Anzahl;
+    case M::Mass:
+        return A::Messwert;
+    case M::Jahr:
+        return A::Jahr;
+    case M::Datum:
+        return A::Datum;
+    case M::Flagge:
+        return A::Schalter;
+    case M::Text:
+    case M::Bild:
+    case M::Notiz:
+        break;
+    }
+    return A::Text;
+}
+
+ModellSatz::Bereich bereichVon(ModellFelder::Teil teil)
+{
     using B = ModellSatz::Bereich;
+    using T = ModellFelder::Teil;
+    switch (teil) {
+    case T::Keiner:
+    case T::Allgemein:
+        break;
+    case T::Modell:
+        return B::Modell;
+    case T::Digital:
+        return B::Digital;
+    case T::Original:
+        return B::Original;
+    }
+    return B::Allgemein;
+}
+
+// The rows of ModellFelder that have a part of the form, in their order: the categories first.
+QVector<Feld> baueFelder()
+{
     QVector<Feld> f;
-    const auto add = [&f](const char *spalte, const char *element, A art, B bereich,
-                          const char *vorgabe = "", int index = 0) {
-        f.append({QString::fromLatin1(spalte), QString::fromLatin1(element), index, art, bereich,
-                  QString::fromLatin1(vorgabe)});
-    };
-    for (int n = 1; n <= 5; ++n)
-        f.append({QStringLiteral("Kategorie%1").arg(n), QStringLiteral("Kategorie"), n,
-                  A::Kategorie, B::Allgemein, QString()});
-    add("Achsfolge", "Achsfolge", A::Vorgabe, B::Allgemein, "Achsfolge");
-    add("Gesellschaft", "Gesellschaft", A::Vorgabe, B::Allgemein, "Gesellschaft");
-    add("Tender", "Tender", A::Vorgabe, B::Allgemein, "Tender");
-    add("Baureihe", "Baureihe", A::Text, B::Allgemein);
-    add("BetriebsNr", "BetriebsNr", A::Text, B::Allgemein);
-    add("Ladegut", "Ladegut", A::Vorgabe, B::Modell, "Ladegut");
-    add("BeleuchtArt", "BeleuchtArt", A::Vorgabe, B::Modell, "BeleuchtArt");
-    add("Bewertung", "Bewertung", A::Vorgabe, B::Modell, "Bewertung");
-    add("Epoche", "Epoche", A::Vorgabe, B::Modell, "Epoche");
-    add("Gleissystem", "GleisSystem", A::Vorgabe, B::Modell, "Gleissystem");
-    add("Haendler", "Haendler", A::Vorgabe, B::Modell, "Haendler");
-    add("Hersteller", "Hersteller", A::Vorgabe, B::Modell, "Hersteller");
-    add("KupplungsArt", "KupplungsArt", A::Vorgabe, B::Modell, "KupplungsArt");
-    add("Lackierung", "Lackierung", A::Vorgabe, B::Modell, "Lackierung");
-    add("Massstab", "Massstab", A::Vorgabe, B::Modell, "Massstab");
-    add("Mindestradius", "MinRadius", A::Vorgabe, B::Modell, "Mindestradius");
-    add("MotorTyp", "MotorTyp", A::Vorgabe, B::Modell, "MotorTyp");
-    add("Ort", "Ort", A::Vorgabe, B::Modell, "Ort");
-    add("Pantograph", "Pantograph", A::Vorgabe, B::Modell, "Pantograph");
-    add("Aufschrift", "Aufschrift", A::Text, B::Modell);
-    add("AktuellerWert", "AktuellerWert", A::Betrag, B::Modell);
-    add("AngAchsen", "AngAchsen", A::Anzahl, B::Modell);
-    add("Anzahl", "Anzahl", A::Anzahl, B::Modell);
-    add("ArtikelNummer", "ArtikelNr", A::Text, B::Modell);
-    add("ErstProduktJahr", "ErstProduktJahr", A::Jahr, B::Modell);
-    add("Gesupert", "Gesupert", A::Schalter, B::Modell);
-    add("Haftreifen", "Haftreifen", A::Anzahl, B::Modell);
-    add("KatalogPreis", "KatalogPreis", A::Betrag, B::Modell);
-    add("KaufDatum", "KaufDatum", A::Datum, B::Modell);
-    add("KaufPreis", "KaufPreis", A::Betrag, B::Modell);
-    add("Laenge", "Laenge", A::Messwert, B::Modell);
-    add("LetztProduktJahr", "LetztProduktJahr", A::Jahr, B::Modell);
-    add("OriginalVerpackung", "OriginalVerpackung", A::Schalter, B::Modell);
-    add("Rauchgenerator", "Rauch", A::Schalter, B::Modell);
-    add("Schwungmasse", "Schwungmasse", A::Anzahl, B::Modell);
-    add("SerienNummer", "SerienNr", A::Text, B::Modell);
-    add("SammlungsNummer", "SammlungsNr", A::Text, B::Modell);
-    add("ModellGewicht", "ModellGewicht", A::Messwert, B::Modell);
-    add("Sondermodell", "Sondermodell", A::Schalter, B::Modell);
-    add("Sound", "Sound", A::Schalter, B::Modell);
-    add("Textfeld", "Text", A::Text, B::Modell);
-    add("VerkaufsDatum", "VerkaufsDatum", A::Datum, B::Modell);
-    add("VerkaufsPreis", "VerkaufsPreis", A::Betrag, B::Modell);
-    add("Decoder", "Decoder", A::Vorgabe, B::Digital, "Decoder");
-    add("DigitalSchnittstelle", "DigitalSchnittstelle", A::Vorgabe, B::Digital,
-        "DigitalSchnittstelle");
-    add("Anschluss", "Anschluss", A::Vorgabe, B::Digital, "Anschluss");
-    add("Protokoll", "Protokoll", A::Vorgabe, B::Digital, "Protokoll");
-    add("DigitalAdresse", "DigitalAdresse", A::Text, B::Digital);
-    for (int n = 1; n <= 3; ++n)
-        f.append({QStringLiteral("GeschwindigkeitArt%1").arg(n), QStringLiteral("HoechstArt"), n,
-                  A::Vorgabe, B::Original, QStringLiteral("Geschwindigkeit")});
-    add("Lieferant", "Lieferant", A::Vorgabe, B::Original, "Lieferant");
-    add("Stromsystem", "StromSystem", A::Vorgabe, B::Original, "Stromsystem");
-    add("Abnahme", "Abnahme", A::Datum, B::Original);
-    add("Antrieb", "Antrieb", A::Text, B::Original);
-    add("Anzug", "Anzug", A::Messwert, B::Original);
-    add("Ausmusterung", "Ausmusterung", A::Datum, B::Original);
-    add("Bauart", "Bauart", A::Text, B::Original);
-    add("Baujahr", "Baujahr", A::Jahr, B::Original);
-    add("ErstBaujahr", "ErstBaujahr", A::Jahr, B::Original);
-    add("Gattung", "Gattung", A::Text, B::Original);
-    add("Getriebe", "Getriebe", A::Text, B::Original);
-    for (int n = 1; n <= 3; ++n)
-        f.append({QStringLiteral("Geschwindigkeit%1").arg(n), QStringLiteral("Hoechst"), n,
-                  A::Messwert, B::Original, QString()});
-    add("Leistung", "Leistung", A::Messwert, B::Original);
-    add("LetztBaujahr", "LetztBaujahr", A::Jahr, B::Original);
-    add("LieferNr", "LieferNr", A::Text, B::Original);
-    add("LueP", "Luep", A::Messwert, B::Original);
-    add("Motor", "Motor", A::Text, B::Original);
-    add("Gewicht", "OriginalGewicht", A::Messwert, B::Original);
-    add("OrgText", "OrgText", A::Text, B::Original);
-    add("Verschrottung", "Verschrottung", A::Datum, B::Original);
-    add("ZStellung", "ZStellung", A::Datum, B::Original);
+    for (const ModellFelder::Feld &m : ModellFelder::Alle()) {
+        if (m.teil == ModellFelder::Teil::Keiner)
+            continue;
+        const ModellSatz::Art art = artVon(m.art);
+        f.append(
+            {QString::fromLatin1(m.spalte), QString::fromLatin1(m.Element()), m.index, art,
+             bereichVon(m.teil),
+             art == ModellSatz::Art::Vorgabe ? QString::fromLatin1(m.VorgabeArt()) : QString()});
+    }
     return f;
 }
 
+// The checked fields and how each is checked, by kind: a date, a year, an amount (which may be
+// a formula), a whole number, a measured value (a formula too); the quantity must not be empty.
 QVector<Pruefung> bauePruefungen()
 {
     using P = ModellSatz::Pruefart;
-    using M = ModellSatz::Markierung;
+    using K = ModellSatz::Markierung;
+    using M = ModellFelder::Art;
     QVector<Pruefung> p;
-    const auto add
-        = [&p](const char *element, P art, bool leer, M mark, const char *spalte, int index = 0) {
-              p.append({QString::fromLatin1(element), index, art, leer, mark,
-                        QString::fromLatin1(spalte)});
-          };
-    add("Abnahme", P::Datum, true, M::Fehler, "Abnahme");
-    add("Ausmusterung", P::Datum, true, M::Fehler, "Ausmusterung");
-    add("KaufDatum", P::Datum, true, M::Fehler, "KaufDatum");
-    add("VerkaufsDatum", P::Datum, true, M::Fehler, "VerkaufsDatum");
-    add("Verschrottung", P::Datum, true, M::Fehler, "Verschrottung");
-    add("ZStellung", P::Datum, true, M::Fehler, "ZStellung");
-    add("Baujahr", P::Jahr, true, M::Fehler, "Baujahr");
-    add("ErstBaujahr", P::Jahr, true, M::Fehler, "ErstBaujahr");
-    add("ErstProduktJahr", P::Jahr, true, M::Fehler, "ErstProduktJahr");
-    add("LetztBaujahr", P::Jahr, true, M::Fehler, "LetztBaujahr");
-    add("LetztProduktJahr", P::Jahr, true, M::Fehler, "LetztProduktJahr");
-    add("AktuellerWert", P::Betrag, true, M::Formel, "AktuellerWert");
-    add("KatalogPreis", P::Betrag, true, M::Formel, "KatalogPreis");
-    add("KaufPreis", P::Betrag, true, M::Formel, "KaufPreis");
-    add("VerkaufsPreis", P::Betrag, true, M::Formel, "VerkaufsPreis");
-    add("AngAchsen", P::Zahl, true, M::Fehler, "AngAchsen");
-    add("Anzahl", P::Zahl, false, M::Fehler, "Anzahl");
-    add("Anzug", P::Zahl, true, M::Formel, "Anzug");
-    add("ModellGewicht", P::Zahl, true, M::Formel, "ModellGewicht");
-    add("OriginalGewicht", P::Zahl, true, M::Formel, "Gewicht");
-    add("Haftreifen", P::Zahl, true, M::Fehler, "Haftreifen");
-    add("Laenge", P::Zahl, true, M::Formel, "Laenge");
-    add("Leistung", P::Zahl, true, M::Formel, "Leistung");
-    add("Luep", P::Zahl, true, M::Formel, "LueP");
-    add("Schwungmasse", P::Zahl, true, M::Fehler, "Schwungmasse");
-    for (int n = 1; n <= 3; ++n)
-        p.append({QStringLiteral("Hoechst"), n, P::Zahl, true, M::Formel,
-                  QStringLiteral("Geschwindigkeit%1").arg(n)});
+    for (const ModellFelder::Feld &m : ModellFelder::Alle()) {
+        if (m.teil == ModellFelder::Teil::Keiner)
+            continue;
+        const auto add = [&](P art, bool leer, K mark) {
+            p.append({QString::fromLatin1(m.Element()), m.index, art, leer, mark,
+                      QString::fromLatin1(m.spalte)});
+        };
+        switch (m.art) {
+        case M::Datum:
+            add(P::Datum, true, K::Fehler);
+            break;
+        case M::Jahr:
+            add(P::Jahr, true, K::Fehler);
+            break;
+        case M::Betrag:
+            add(P::Betrag, true, K::Formel);
+            break;
+        case M::Ganzzahl:
+            add(P::Zahl, true, K::Fehler);
+            break;
+        case M::Anzahl:
+            add(P::Zahl, false, K::Fehler);
+            break;
+        case M::Mass:
+            add(P::Zahl, true, K::Formel);
+            break;
+        case M::Text:
+        case M::Vorgabe:
+        case M::Kategorie:
+        case M::Flagge:
+        case M::Bild:
+        case M::Notiz:
+            break;
+        }
+    }
     return p;
 }
 

@@ -42,8 +42,6 @@ struct FeldTabelle
     bool Leer() const;
 };
 FeldTabelle LeseFelder(gb::Datenbank &db);
-// Strips the area suffixes (" (History)" and the like) from a title, each once, case ignored.
-void EntferneBereich(QString &titel);
 
 // Draws the data sheets of db's models, in this order, onto the run: frames included, the
 // last page ended. A model that cannot be read is skipped. Stops early once the run is past

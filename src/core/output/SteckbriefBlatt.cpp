@@ -6,6 +6,7 @@
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ListenSpalten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
@@ -53,18 +54,6 @@ bool FeldTabelle::Leer() const
     return true;
 }
 
-void EntferneBereich(QString &titel)
-{
-    static const char *const endungen[]
-        = {" (Historie)", " (History)",    " (Ersatzteil)", " (Spare Part)",   " (Funktion)",
-           " (Function)", " (Lebenslauf)", " (Life Cycle)", " (Asset history)"};
-    for (const char *e : endungen) {
-        const qsizetype i = titel.indexOf(QLatin1String(e), 0, Qt::CaseInsensitive);
-        if (i >= 0)
-            titel.remove(i, qsizetype(qstrlen(e)));
-    }
-}
-
 FeldTabelle LeseFelder(gb::Datenbank &db)
 {
     FeldTabelle t;
@@ -74,8 +63,6 @@ FeldTabelle LeseFelder(gb::Datenbank &db)
         if (!rs.Boolean(QStringLiteral("Steckbrief")))
             continue;
         const QString key = rs.Text(QStringLiteral("FeldDeutsch"));
-        QString label = deutsch ? key : rs.Text(QStringLiteral("FeldEnglisch"));
-        EntferneBereich(label);
         const qint64 b = rs.Integer(QStringLiteral("Bereich"));
         if (b < Modell || b > Zugbildung) {
             // A row changed outside the program; the sheet goes on without it.
@@ -83,6 +70,8 @@ FeldTabelle LeseFelder(gb::Datenbank &db)
                                  + QStringLiteral(" has the unknown area ") + QString::number(b));
             continue;
         }
+        QString label = ListenSpalten::OhneBereich(
+            deutsch ? key : rs.Text(QStringLiteral("FeldEnglisch")), ListenSpalten::Bereich(b));
         if (b == Modell)
             label = StringUtils::KategorienNamenErsetzung(label);
         t.bereich[b].namen << key;

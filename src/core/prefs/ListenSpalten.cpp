@@ -1,6 +1,10 @@
 #include "core/prefs/ListenSpalten.h"
 
+#include "core/prefs/ModellFelder.h"
+
 #include <QHash>
+
+#include <vector>
 
 namespace ListenSpalten {
 
@@ -8,93 +12,11 @@ namespace {
 
 using A = Art;
 using enum Bereich;
-constexpr quint8 L = InModellListe;
-constexpr quint8 N = Anfangs;
-constexpr quint8 O = OhneBlatt;
 
+// The sub-records' rows; the model's come from ModellFelder. Each title ends in its area's
+// name, which the data sheet and the web pages leave off.
 // clang-format off
-constexpr Spalte zeilen[] = {
-    {Modell, "Kategorie 1", "Category 1", "Kategorie1", A::Kategorie, L | N},
-    {Modell, "Kategorie 2", "Category 2", "Kategorie2", A::Kategorie, L | N},
-    {Modell, "Kategorie 3", "Category 3", "Kategorie3", A::Kategorie, L | N},
-    {Modell, "Kategorie 4", "Category 4", "Kategorie4", A::Kategorie, L | N},
-    {Modell, "Kategorie 5", "Category 5", "Kategorie5", A::Kategorie, L | N},
-    {Modell, "Gesellschaft", "Railway", "Gesellschaft", A::Vorgabe, L | N},
-    {Modell, "Baureihe", "Class", "Baureihe", A::Text, L | N},
-    {Modell, "Betriebsnummer", "Number", "Betriebsnr", A::Text, L},
-    {Modell, "Achsfolge", "Axles", "Achsfolge", A::Vorgabe, L},
-    {Modell, "Tender", "Tender", "Tender", A::Vorgabe, L},
-    {Modell, "Hersteller", "Maker", "Hersteller", A::Vorgabe, L | N},
-    {Modell, "Epoche", "Era", "Epoche", A::Vorgabe, L},
-    {Modell, "Artikelnummer", "Item Number", "ArtikelNummer", A::Text, L | N},
-    {Modell, "Gleissystem", "Track", "Gleissystem", A::Vorgabe, L},
-    {Modell, "Mindestradius", "Minimum radius", "Mindestradius", A::Vorgabe, L},
-    {Modell, "Ort", "Place", "Ort", A::Vorgabe, L},
-    {Modell, "Bewertung", "Rating", "Bewertung", A::Vorgabe, L},
-    {Modell, "Anzahl", "Number", "Anzahl", A::Anzahl, L},
-    {Modell, "Seriennummer", "Serial Number", "SerienNummer", A::Text, L},
-    {Modell, "Sammlungsnummer", "Collection number", "SammlungsNummer", A::Text, L},
-    {Modell, "Gewicht (Modell)", "Weight (Model)", "ModellGewicht", A::Mass, L},
-    {Modell, "Länge", "Length", "Laenge", A::Mass, L},
-    {Modell, "Maßstab", "Scale", "Massstab", A::Vorgabe, L},
-    {Modell, "Bild 1", "Picture 1", "Bild1", A::Bild, L},
-    {Modell, "Bild 2", "Picture 2", "Bild2", A::Bild, L},
-    {Modell, "Bild 3", "Picture 3", "Bild3", A::Bild, L},
-    {Modell, "Bild 4", "Picture 4", "Bild4", A::Bild, L},
-    {Modell, "Angetriebene Achsen", "Driven axles", "AngAchsen", A::Ganzzahl, L},
-    {Modell, "Haftreifen", "Traction tyre", "Haftreifen", A::Ganzzahl, L},
-    {Modell, "Motor", "Engine", "MotorTyp", A::Vorgabe, L},
-    {Modell, "Pantograph", "Pantograph", "Pantograph", A::Vorgabe, L},
-    {Modell, "Schwungmasse", "Flywheel", "Schwungmasse", A::Ganzzahl, L},
-    {Modell, "Händler", "Dealer", "Haendler", A::Vorgabe, L | N},
-    {Modell, "Kupplung", "Coupler", "KupplungsArt", A::Vorgabe, L},
-    {Modell, "Lackierung", "Painting", "Lackierung", A::Vorgabe, L},
-    {Modell, "Gesupert", "Optimized", "Gesupert", A::Flagge, L},
-    {Modell, "Ladegut", "Freight", "Ladegut", A::Vorgabe, L},
-    {Modell, "Aufschrift", "Label", "Aufschrift", A::Text, L},
-    {Modell, "Sondermodell", "Limited edition", "Sondermodell", A::Flagge, L},
-    {Modell, "Erstes Produktionsjahr", "First Year", "ErstProduktJahr", A::Jahr, L},
-    {Modell, "Letztes Produktionsjahr", "Last Year", "LetztProduktJahr", A::Jahr, L},
-    {Modell, "Beleuchtung", "Lights", "BeleuchtArt", A::Vorgabe, L},
-    {Modell, "Katalogpreis", "Price", "Katalogpreis", A::Betrag, L},
-    {Modell, "Aktueller Wert", "Current Price", "AktuellerWert", A::Betrag, L},
-    {Modell, "Originalverpackung", "Original Packing", "OriginalVerpackung", A::Flagge, L},
-    {Modell, "Kaufpreis", "Purchase Price", "KaufPreis", A::Betrag, L | N},
-    {Modell, "Kaufdatum", "Purchase Date", "KaufDatum", A::Datum, L | N},
-    {Modell, "Verkaufspreis", "Sales Price", "VerkaufsPreis", A::Betrag, L},
-    {Modell, "Verkaufsdatum", "Sales Date", "VerkaufsDatum", A::Datum, L},
-    {Modell, "Text (Modell)", "Text (Model)", "Textfeld", A::Text, L},
-    {Modell, "Adresse (Digital)", "Address (digital)", "DigitalAdresse", A::Text, L},
-    {Modell, "Decoder", "Decoder", "Decoder", A::Vorgabe, L},
-    {Modell, "Schnittstelle", "Interface", "DigitalSchnittstelle", A::Vorgabe, L},
-    {Modell, "Anschluss", "Connector", "Anschluss", A::Vorgabe, L},
-    {Modell, "Protokoll", "Protocol", "Protokoll", A::Vorgabe, L},
-    {Modell, "Sound", "Sound", "Sound", A::Flagge, L},
-    {Modell, "Rauchgenerator", "Smoke Generator", "Rauchgenerator", A::Flagge, L},
-    {Modell, "Bauart", "Type", "Bauart", A::Text, L | N | O},
-    {Modell, "Gattung", "Category", "Gattung", A::Text, L | O},
-    {Modell, "Lieferant", "Vendor", "Lieferant", A::Vorgabe, L},
-    {Modell, "Lieferantennr.", "Vendor No.", "LieferNr", A::Text, L},
-    {Modell, "Abnahme", "Acceptance", "Abnahme", A::Datum, L},
-    {Modell, "Z-Stellung", "Park", "ZStellung", A::Datum, L},
-    {Modell, "Ausmusterung", "Rejection", "Ausmusterung", A::Datum, L},
-    {Modell, "Verschrottung", "Scrapping", "Verschrottung", A::Datum, L},
-    {Modell, "Gewicht (Original)", "Weight (Original)", "Gewicht", A::Mass, L},
-    {Modell, "Leistung", "Power", "Leistung", A::Mass, L},
-    {Modell, "LüP", "Length", "LueP", A::Mass, L},
-    {Modell, "Anzugskraft", "Attraction", "Anzug", A::Mass, L},
-    {Modell, "Erstes Baujahr", "First Year", "ErstBaujahr", A::Jahr, L},
-    {Modell, "Baujahr", "Year", "Baujahr", A::Jahr, L},
-    {Modell, "Letztes Baujahr", "Last Year", "LetztBaujahr", A::Jahr, L},
-    {Modell, "Stromsystem", "Power", "Stromsystem", A::Vorgabe, L},
-    {Modell, "Maschine", "Engine", "Motor", A::Text, L},
-    {Modell, "Getriebe", "Gear", "Getriebe", A::Text, L},
-    {Modell, "Antrieb", "Transmission", "Antrieb", A::Text, L},
-    {Modell, "Geschwindigkeit 1", "Speed 1", "Geschwindigkeit1", A::Mass, L},
-    {Modell, "Geschwindigkeit 2", "Speed 2", "Geschwindigkeit2", A::Mass, L},
-    {Modell, "Geschwindigkeit 3", "Speed 3", "Geschwindigkeit3", A::Mass, L},
-    {Modell, "Text (Original)", "Text (Original)", "OrgText", A::Text, L | N},
-    {Modell, "Notiz", "Notice", "NotizPlain", A::Notiz, 0, "NotizStyled"},
+constexpr Spalte unterZeilen[] = {
     {Historie, "Aktion (Historie)", "Action (History)", "Aktion", A::Vorgabe},
     {Historie, "Datum (Historie)", "Date (History)", "Datum", A::Datum},
     {Historie, "Titel (Historie)", "Title (History)", "Titel", A::Text},
@@ -124,36 +46,53 @@ constexpr Spalte zeilen[] = {
 };
 // clang-format on
 
-constexpr size_t listenFelder()
+// The names an area's titles end in: German, English, and what older seeds wrote.
+struct BereichsNamen
 {
-    size_t n = 0;
-    while (n < std::size(zeilen) && zeilen[n].Hat(InModellListe))
-        ++n;
-    return n;
-}
+    Bereich bereich;
+    const char *namen[3];
+};
 
-constexpr bool listenFelderVorn()
+constexpr BereichsNamen bereichsNamen[] = {
+    {Historie, {"Historie", "History"}},  {Ersatz, {"Ersatzteil", "Spare Part"}},
+    {Funktion, {"Funktion", "Function"}}, {Leben, {"Lebenslauf", "Asset History", "Life Cycle"}},
+    {Zug, {"Zugbildung", "Marshaling"}},
+};
+
+struct Zeilen
 {
-    for (size_t i = listenFelder(); i < std::size(zeilen); ++i) {
-        if (zeilen[i].Hat(InModellListe))
-            return false;
-    }
-    return true;
-}
+    std::vector<Spalte> alle;
+    size_t listenFelder = 0;
+};
 
-static_assert(std::size(zeilen) == 107);
-static_assert(listenFelder() == 80 && listenFelderVorn());
+const Zeilen &zeilen()
+{
+    static const Zeilen z = [] {
+        Zeilen out;
+        for (const ModellFelder::Feld &f : ModellFelder::Alle()) {
+            if (f.InListe())
+                out.alle.push_back(
+                    {Modell, f.deutsch, f.englisch, f.spalte, f.art, f.merkmale, f.styled});
+        }
+        // ModellFelder holds its main-list fields in front.
+        while (out.listenFelder < out.alle.size() && out.alle[out.listenFelder].Hat(InModellListe))
+            ++out.listenFelder;
+        out.alle.insert(out.alle.end(), std::begin(unterZeilen), std::end(unterZeilen));
+        return out;
+    }();
+    return z;
+}
 
 } // namespace
 
 std::span<const Spalte> Alle()
 {
-    return zeilen;
+    return zeilen().alle;
 }
 
 std::span<const Spalte> ListenFelder()
 {
-    return std::span<const Spalte>(zeilen).first(listenFelder());
+    return Alle().first(zeilen().listenFelder);
 }
 
 const Spalte *ListenFeld(const QString &titel)
@@ -166,6 +105,22 @@ const Spalte *ListenFeld(const QString &titel)
         return h;
     }();
     return nachTitel.value(titel.toCaseFolded(), nullptr);
+}
+
+QString OhneBereich(const QString &titel, Bereich bereich)
+{
+    for (const BereichsNamen &b : bereichsNamen) {
+        if (b.bereich != bereich)
+            continue;
+        for (const char *name : b.namen) {
+            if (!name)
+                continue;
+            const QString endung = QStringLiteral(" (%1)").arg(QLatin1String(name));
+            if (titel.endsWith(endung, Qt::CaseInsensitive))
+                return titel.chopped(endung.size());
+        }
+    }
+    return titel;
 }
 
 } // namespace ListenSpalten

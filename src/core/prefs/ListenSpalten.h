@@ -5,9 +5,9 @@
 #include <span>
 
 // The list-column table's rows (ListenAusgabe): one row for each field that the main list, the
-// data sheet or the web pages can show. The seed's texts, the main list's columns and its
-// query, the data sheet's and the web pages' fields are all made from it, so a field is added
-// here once.
+// data sheet or the web pages can show, a model's made from its row of ModellFelder. The
+// seed's texts, the main list's columns and its query, the data sheet's and the web pages'
+// fields are all made from it.
 namespace ListenSpalten {
 
 // ListenAusgabe.Bereich: the model and its kinds of sub-record.
@@ -48,12 +48,16 @@ struct Spalte
     constexpr bool Hat(Merkmal m) const { return (merkmale & m) != 0; }
 };
 
-// The 107 rows in the order of Nummer.
+// The rows in the order of Nummer: the model's, then the sub-records'.
 std::span<const Spalte> Alle();
 // The rows that may be main-list columns; they come first.
 std::span<const Spalte> ListenFelder();
 // The main-list field of a key, compared without regard to case; nullptr for a key the main
 // list does not know (a changed title, "Notiz").
 const Spalte *ListenFeld(const QString &titel);
+
+// A title as the data sheet and the web pages show it: without the name of its area that a
+// sub-record's title ends in (" (Historie)", " (Spare Part)"), compared without regard to case.
+QString OhneBereich(const QString &titel, Bereich bereich);
 
 } // namespace ListenSpalten

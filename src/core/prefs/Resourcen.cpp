@@ -842,30 +842,6 @@ QString ResSpaltenListe()
     return QCoreApplication::translate("Resourcen", "Field\tColumn", "ResSpaltenListe");
 }
 
-QString ResImportHauptListe()
-{
-    return ResImportHauptListe({});
-}
-
-QString ResImportHauptListe(QStringView sprache)
-{
-    return Sprachen::Text(sprache, "Resourcen",
-                          QT_TRANSLATE_NOOP3(
-        "Resourcen",
-        "Category 1\tCategory 2\tCategory 3\tCategory 4\tCategory 5\tRailway\tClass\tNumber\t"
-        "Axles\tTender\tMaker\tEra\tItem Number\tTrack\tMinimum radius\tPlace\tRating\tNumber\t"
-        "Serial Number\tCollection Number\tWeight (Model)\tLength\tScale\tPicture 1\tPicture 2\t"
-        "Picture 3\tPicture 4\tDriven axles\tTraction tyre\tEngine\tPantograph\tFlywheel\tDealer\t"
-        "Coupler\tPainting\tOptimized\tFreight\tLabel\tLimited edition\tFirst Year\tLast Year\t"
-        "Lights\tCurrent Price\tPrice\tOriginal Packing\tPurchase Price\tPurchase Date\tSales "
-        "Price\tSales Date\tText (Modell)\tAddress (Digital)\tDecoder\tInterface\tConnector\t"
-        "Protocol\tSound\tSmoke Generator\tType\tCategory\tVendor\tVendor No.\tAcceptance\tPark\t"
-        "Rejection\tScrapping\tWeight (Original)\tPower\tLength\tAttraction\tFirst Year\tYear\t"
-        "Last Year\tPower\tEngine\tGear\tTransmission\tSpeed 1\tType 1\tSpeed 2\tType 2\tSpeed 3\t"
-        "Type 3\tText (Original)\tNotice",
-        "ResImportHauptListe"));
-}
-
 QString ResGeandertHazardText()
 {
     return QCoreApplication::translate("Resourcen", "Save the modifications?",

@@ -187,8 +187,6 @@ QString ResImportDokuliste(QStringView sprache);
 QString ResImportFunkListe(QStringView sprache);
 QString ResImportZugListe(QStringView sprache);
 QString ResSpaltenListe();
-QString ResImportHauptListe();
-QString ResImportHauptListe(QStringView sprache);
 
 // Messages and questions
 QString ResGeandertHazardText();

@@ -1,6 +1,8 @@
 #include "core/prefs/ResourcenSpalten.h"
 
 #include "core/prefs/ListenSpalten.h"
+#include "core/prefs/ModellFelder.h"
+#include "core/prefs/Sprachen.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +14,7 @@ namespace {
 // which lupdate cannot read here: ResourcenSpalten_test holds the two together.
 struct Vorgaben
 {
-    QByteArray deutsch, englisch, initial;
+    QByteArray deutsch, englisch, initial, austausch;
 };
 
 const Vorgaben &vorgaben()
@@ -34,12 +36,29 @@ const Vorgaben &vorgaben()
                 out.initial += s.deutsch;
             }
         }
+        QByteArrayList titel(ModellFelder::AustauschAnzahl());
+        for (const ModellFelder::Feld &f : ModellFelder::Alle()) {
+            if (f.austausch)
+                titel[f.austausch - 1] = f.austauschTitel;
+        }
+        out.austausch = titel.join('\t');
         return out;
     }();
     return v;
 }
 
 } // namespace
+
+QString ResImportHauptListe()
+{
+    return ResImportHauptListe({});
+}
+
+QString ResImportHauptListe(QStringView sprache)
+{
+    return Sprachen::Text(sprache, "Resourcen",
+                          {vorgaben().austausch.constData(), "ResImportHauptListe"});
+}
 
 QString ResSpaltenDeutsch()
 {

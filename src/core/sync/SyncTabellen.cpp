@@ -1,5 +1,11 @@
 #include "core/sync/SyncTabellen.h"
 
+#include "core/db/DBSchema.h"
+#include "core/prefs/ModellFelder.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace Synchronisieren {
 
 namespace {
@@ -39,6 +45,73 @@ Tabelle tab(const char *name, const char *tabelle, const char *ordnung, QVector<
     t.ordnung = s(ordnung);
     t.felder = std::move(felder);
     t.anzahlen = std::move(anzahlen);
+    return t;
+}
+
+// A model's fields in the phone's order, from the rows of ModellFelder. The fields that an
+// upgrade step added follow those of the steps before: a phone sends the layout of the steps
+// it knows, so each step's end is a field count a received row may have.
+Tabelle modelle()
+{
+    using A = ModellFelder::Art;
+    std::vector<const ModellFelder::Feld *> zeilen;
+    for (const ModellFelder::Feld &m : ModellFelder::Alle()) {
+        if (m.telefon)
+            zeilen.push_back(&m);
+    }
+    std::sort(zeilen.begin(), zeilen.end(),
+              [](const auto *a, const auto *b) { return a->telefon < b->telefon; });
+    Tabelle t = tab("Modelle", "Modelle", "ID", {id(), geaendert()}, {});
+    t.stueckweise = true;
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        const ModellFelder::Feld &m = *zeilen[i];
+        const char *c = m.spalte;
+        // What a row from a phone without the field gets when it is new.
+        const QVariant neuOhne = m.schritt > 0 && !m.Hat(ModellFelder::TelefonOhneLeer)
+            ? DBSchema::LeerWert(m.art)
+            : QVariant();
+        switch (m.art) {
+        case A::Text:
+        case A::Vorgabe:
+            t.felder << f(c, Aus::Text, Ein::Text, nullptr, neuOhne);
+            break;
+        case A::Kategorie:
+            t.felder << f(c, Aus::Kategorie, Ein::Kategorie, nullptr, neuOhne);
+            break;
+        case A::Betrag:
+            t.felder << f(c, Aus::Ganz, Ein::Betrag, nullptr, neuOhne);
+            break;
+        case A::Ganzzahl:
+        case A::Anzahl:
+            // Read as doubles, stored in whole-number columns.
+            t.felder << f(c, Aus::Gleit, Ein::Ganz, nullptr, neuOhne);
+            break;
+        case A::Mass:
+            t.felder << f(c, m.Hat(ModellFelder::TelefonGanz) ? Aus::Ganz : Aus::Gleit, Ein::Gleit,
+                          nullptr, neuOhne);
+            break;
+        case A::Jahr:
+            t.felder << f(c, Aus::Ganz, Ein::Ganz, nullptr, neuOhne);
+            break;
+        case A::Datum:
+            t.felder << f(c, Aus::Datum, Ein::Datum, nullptr, neuOhne);
+            break;
+        case A::Flagge:
+            t.felder << f(c, Aus::Flag, Ein::Flag, nullptr, neuOhne);
+            break;
+        case A::Bild:
+            t.felder << f(c, Aus::Bild, Ein::Bild);
+            t.felder << Feld {s(c) + QStringLiteral("Geaendert"), Aus::BildDatum, Ein::Datum,
+                              QString(), QVariant()};
+            break;
+        case A::Notiz:
+            t.felder << f(c, Aus::Text, Ein::Text, nullptr, neuOhne);
+            t.immer.append({s(m.styled), QStringLiteral("")});
+            break;
+        }
+        if (i + 1 == zeilen.size() || zeilen[i + 1]->schritt != m.schritt)
+            t.anzahlen << int(t.felder.size());
+    }
     return t;
 }
 
@@ -90,114 +163,7 @@ QVector<Tabelle> baue()
     leben.immer = {textStyled};
     out.append(leben);
 
-    const auto datum = [](const char *c) { return f(c, Aus::Datum, Ein::Datum); };
-    const auto ganz = [](const char *c) { return f(c, Aus::Ganz, Ein::Ganz); };
-    const auto betrag = [](const char *c) { return f(c, Aus::Ganz, Ein::Betrag); };
-    const auto gleit = [](const char *c) { return f(c, Aus::Gleit, Ein::Gleit); };
-    // Read as doubles, stored in whole-number columns.
-    const auto gleitGanz = [](const char *c) { return f(c, Aus::Gleit, Ein::Ganz); };
-    const auto flag = [](const char *c) { return f(c, Aus::Flag, Ein::Flag); };
-    const auto kat = [](const char *c) { return f(c, Aus::Kategorie, Ein::Kategorie); };
-    const auto bild = [](const char *c) { return f(c, Aus::Bild, Ein::Bild); };
-    const auto bildDatum = [](const char *c) { return f(c, Aus::BildDatum, Ein::Datum); };
-    Tabelle modelle = tab(
-        "Modelle",
-        "Modelle",
-        "ID",
-        {id(),
-         geaendert(),
-         datum("Abnahme"),
-         text("Achsfolge"),
-         betrag("AktuellerWert"),
-         gleitGanz("AngAchsen"),
-         text("Anschluss"),
-         text("Antrieb"),
-         gleitGanz("Anzahl"),
-         f("Anzug", Aus::Ganz, Ein::Gleit),
-         text("ArtikelNummer"),
-         datum("Ausmusterung"),
-         text("Bauart"),
-         ganz("Baujahr"),
-         text("Baureihe"),
-         text("BeleuchtArt"),
-         text("BetriebsNr"),
-         text("Bewertung"),
-         bild("Bild1"),
-         bildDatum("Bild1Geaendert"),
-         bild("Bild2"),
-         bildDatum("Bild2Geaendert"),
-         bild("Bild3"),
-         bildDatum("Bild3Geaendert"),
-         bild("Bild4"),
-         bildDatum("Bild4Geaendert"),
-         text("Decoder"),
-         text("DigitalAdresse"),
-         text("DigitalSchnittstelle"),
-         text("Epoche"),
-         ganz("ErstBaujahr"),
-         ganz("ErstProduktJahr"),
-         text("Gattung"),
-         gleit("Geschwindigkeit1"),
-         gleit("Geschwindigkeit2"),
-         gleit("Geschwindigkeit3"),
-         text("Gesellschaft"),
-         text("GeschwindigkeitArt1"),
-         text("GeschwindigkeitArt2"),
-         text("GeschwindigkeitArt3"),
-         flag("Gesupert"),
-         text("Getriebe"),
-         gleit("Gewicht"),
-         text("Gleissystem"),
-         text("Haendler"),
-         gleitGanz("Haftreifen"),
-         text("Hersteller"),
-         kat("Kategorie1"),
-         kat("Kategorie2"),
-         kat("Kategorie3"),
-         kat("Kategorie4"),
-         kat("Kategorie5"),
-         datum("KaufDatum"),
-         betrag("KatalogPreis"),
-         betrag("KaufPreis"),
-         text("KupplungsArt"),
-         text("Lackierung"),
-         gleit("Laenge"),
-         ganz("LetztBaujahr"),
-         ganz("LetztProduktJahr"),
-         text("Lieferant"),
-         text("LieferNr"),
-         gleit("Leistung"),
-         gleit("LueP"),
-         text("Motor"),
-         text("MotorTyp"),
-         text("NotizPlain"),
-         flag("OriginalVerpackung"),
-         text("OrgText"),
-         text("Ort"),
-         text("Pantograph"),
-         text("Protokoll"),
-         flag("Rauchgenerator"),
-         gleitGanz("Schwungmasse"),
-         text("SerienNummer"),
-         flag("Sound"),
-         text("Stromsystem"),
-         text("Tender"),
-         text("Textfeld"),
-         datum("VerkaufsDatum"),
-         betrag("VerkaufsPreis"),
-         datum("Verschrottung"),
-         datum("ZStellung"),
-         f("Aufschrift", Aus::Text, Ein::Text, nullptr, leer),
-         f("LadeGut", Aus::Text, Ein::Text, nullptr, leer),
-         f("Sondermodell", Aus::Flag, Ein::Flag, nullptr, false),
-         f("Massstab", Aus::Text, Ein::Text, nullptr, leer),
-         f("Mindestradius", Aus::Text, Ein::Text, nullptr, leer),
-         text("SammlungsNummer"),
-         gleit("ModellGewicht")},
-        {83, 86, 88, 90});
-    modelle.stueckweise = true;
-    modelle.immer = {{s("NotizStyled"), leer}};
-    out.append(modelle);
+    out.append(modelle());
 
     Tabelle vorgabe = tab("Vorgabewerte", "Vorgabewerte", "Wert, ID",
                      {id(), f("Geaendert", Aus::GeaendertGespeichert, Ein::Datum), text("Wert"),

@@ -56,11 +56,11 @@ protected:
         TestUmgebung::Zuruecksetzen();
     }
 
-    // A file of the given schema with sample rows; 22 is a newly created database.
+    // A file of the given schema with sample rows; the current one is a newly created database.
     void baue(int schema, const QString &pfad = QString())
     {
         auto db = Datenbank::OeffneSQLite(pfad.isEmpty() ? datei : pfad, true);
-        if (schema == 22) {
+        if (schema == AktuellesSchema) {
             ASSERT_TRUE(DBAnlegen::DBAnlegen(db.get(), DBTyp::SQLite));
             SetDBVersion(db.get(), QStringLiteral("7.2"));
         } else {
@@ -100,9 +100,9 @@ TEST_F(Versionspruefung, BackupNameRule)
 
 TEST_F(Versionspruefung, NewerSchemaIsRefused)
 {
-    EXPECT_TRUE(TesteNeuer(22));
+    EXPECT_TRUE(TesteNeuer(AktuellesSchema));
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
-    EXPECT_FALSE(TesteNeuer(23));
+    EXPECT_FALSE(TesteNeuer(AktuellesSchema + 1));
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {Programm::MitName(ResFehlerNeuer())});
@@ -124,7 +124,7 @@ TEST_P(VersionspruefungSchema, FilePassesUpgradedAndStamped)
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 0);
 
     auto db = oeffne();
-    EXPECT_EQ(GetDBSchema(db.get()), 22);
+    EXPECT_EQ(GetDBSchema(db.get()), AktuellesSchema);
     EXPECT_EQ(AlteSchemata::Wert(*db,
                                  QStringLiteral("SELECT COUNT(*) FROM Voreinstellung "
                                                 "WHERE Feld = 'Version'")),
@@ -137,7 +137,7 @@ TEST_P(VersionspruefungSchema, FilePassesUpgradedAndStamped)
 
     // An upgrade copies the file aside first; a current file is only stamped.
     const QString sicherung = dir.filePath(QStringLiteral("Trains-2405171430.rsd"));
-    if (schema < 22) {
+    if (schema < AktuellesSchema) {
         EXPECT_EQ(
             dateien(dir.path()),
             (QStringList {QStringLiteral("Trains-2405171430.rsd"), QStringLiteral("Trains.rsd")}));
@@ -147,7 +147,8 @@ TEST_P(VersionspruefungSchema, FilePassesUpgradedAndStamped)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Schemata, VersionspruefungSchema, ::testing::Range(17, 23));
+INSTANTIATE_TEST_SUITE_P(Schemata, VersionspruefungSchema,
+                         ::testing::Values(17, 18, 19, 20, 21, int(AktuellesSchema)));
 
 // Bad files: each gets its message, and neither the file nor its folder changes.
 TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
@@ -167,7 +168,7 @@ TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
          [&] {
              baue(21);
              auto db = oeffne();
-             AlteSchemata::SetzeSchema(*db, "23");
+             AlteSchemata::SetzeSchema(*db, QString::number(AktuellesSchema + 1));
          },
          [] { return Programm::MitName(ResFehlerNeuer()); }, true},
         {"schema 16",
@@ -220,7 +221,7 @@ TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
          keineDB, false},
         {"current file cut short",
          [&] {
-             baue(22);
+             baue(AktuellesSchema);
              const QByteArray b = lies(datei);
              schreibe(datei, b.left(b.size() - Beschaedigung::SeitenGroesse(b)));
          },
@@ -265,7 +266,7 @@ TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
 // refused after an unclean end.
 TEST_F(Versionspruefung, EveryPageIsReadAfterAnUncleanEnd)
 {
-    baue(22);
+    baue(AktuellesSchema);
     {
         auto db = oeffne();
         db->SQLExecute(QStringLiteral("CREATE TABLE Eigene (id INTEGER PRIMARY KEY, v TEXT)"));
@@ -315,7 +316,7 @@ TEST_F(Versionspruefung, PicturesMoveLastOnceAtTheCheck)
     baue(21);
     {
         auto db = oeffne();
-        AlteSchemata::SetzeSchema(*db, QStringLiteral("22"));
+        AlteSchemata::SetzeSchema(*db, QString::number(AktuellesSchema));
     }
     const QByteArray vorher = lies(datei);
     qint64 modelle = 0;
@@ -334,7 +335,7 @@ TEST_F(Versionspruefung, PicturesMoveLastOnceAtTheCheck)
     {
         auto db = oeffne();
         EXPECT_FALSE(DBAktualisieren::ListenLayoutFehlt(db.get()));
-        EXPECT_EQ(GetDBSchema(db.get()), 22);
+        EXPECT_EQ(GetDBSchema(db.get()), AktuellesSchema);
         const QStringList spalten = AlteSchemata::Spalten(*db, QStringLiteral("Modelle"));
         EXPECT_EQ(spalten.last(), QStringLiteral("bild4jpeg"));
         EXPECT_EQ(AlteSchemata::Anzahl(*db, QStringLiteral("Modelle")), modelle);
@@ -403,7 +404,7 @@ TEST_F(Versionspruefung, LockedByAnotherConnectionIsRefused)
 
 TEST_F(Versionspruefung, StampThatCannotBeCommittedRefusesTheFile)
 {
-    baue(22);
+    baue(AktuellesSchema);
     auto andere = oeffne();
     // A reader in the middle of its result: writing is allowed, committing is not.
     RowSet leser = andere->SQLSelect(QStringLiteral("SELECT Feld FROM Voreinstellung"));
@@ -461,11 +462,14 @@ protected:
 TEST_P(VersionspruefungVerbindung, RefusesOnlyANewerSchema)
 {
     Datenbank &db = *fresh->db;
+    const QByteArray jetzt = QByteArray::number(AktuellesSchema);
+    const QByteArray neuer = QByteArray::number(AktuellesSchema + 1);
     const struct
     {
         const char *wert;
         bool besteht;
-    } faelle[] = {{"21", true}, {"22", true}, {nullptr, true}, {"23", false}};
+    } faelle[]
+        = {{"21", true}, {jetzt.constData(), true}, {nullptr, true}, {neuer.constData(), false}};
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.wert ? f.wert : "no row");
         TestUmgebung::Zuruecksetzen();

@@ -8,6 +8,7 @@
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ListenSpalten.h"
 #include "framework/Programm.h"
 #include "framework/Werkstatt.h"
 
@@ -213,7 +214,7 @@ TEST_P(Aktualisierung, ReachesTheLayoutOfANewDatabase)
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
-    EXPECT_EQ(GetDBSchema(&db()), 22);
+    EXPECT_EQ(GetDBSchema(&db()), AktuellesSchema);
     EXPECT_EQ(Wert(db(), q("SELECT Wert FROM Voreinstellung WHERE Feld = 'Version'")),
               StringUtils::GetProgVersion());
 
@@ -239,7 +240,11 @@ TEST_P(Aktualisierung, ReachesTheLayoutOfANewDatabase)
     }
     for (const QString &b : bilder)
         spalten.removeOne(b);
-    EXPECT_EQ(spalten.mid(spalten.size() - 7),
+    // Those of the steps after 21 follow them.
+    qsizetype spaeter = 0;
+    for (const ModellFelder::Feld &f : ModellFelder::Alle())
+        spaeter += f.schritt > 21 ? DBSchema::Spalten(f).size() : 0;
+    EXPECT_EQ(spalten.mid(spalten.size() - spaeter - 7, 7),
               (QStringList {q("ladegut"), q("aufschrift"), q("sondermodell"), q("massstab"),
                             q("mindestradius"), q("modellgewicht"), q("sammlungsnummer")}));
 }
@@ -287,7 +292,7 @@ TEST_P(Aktualisierung, KeepsEveryRowAndFillsTheNewColumns)
     EXPECT_EQ(vorgaben(db(), "Ladegut"), schema() <= 19 ? 5 : 0);
     EXPECT_EQ(vorgaben(db(), "Massstab"), schema() <= 20 ? 8 : 0);
     EXPECT_EQ(vorgaben(db(), "Mindestradius"), schema() <= 20 ? 5 : 0);
-    EXPECT_EQ(AlteSchemata::Anzahl(db(), q("ListenAusgabe")), 107);
+    EXPECT_EQ(AlteSchemata::Anzahl(db(), q("ListenAusgabe")), int(ListenSpalten::Alle().size()));
 
     for (const QString &t : db().Tabellen())
         EXPECT_FALSE(t.endsWith(q("alt")) || t.endsWith(q("temp"))) << t.toStdString();
@@ -355,11 +360,11 @@ protected:
 
 TEST_P(Treiber, CurrentAndNewerSchemasStayUntouched)
 {
-    for (const char *wert : {"22", "23"}) {
-        SCOPED_TRACE(wert);
+    for (const qint64 schema : {AktuellesSchema, AktuellesSchema + 1}) {
+        SCOPED_TRACE(schema);
         TestUmgebung::FrischeDatenbank f(typ());
         f.AlsGlobale();
-        if (q(wert) == q("22")) {
+        if (schema == AktuellesSchema) {
             ASSERT_TRUE(DBAnlegen::DBAnlegen(f.db.get(), typ()));
         } else {
             // Pictures before other columns, as files made earlier had them: a newer schema is
@@ -367,7 +372,7 @@ TEST_P(Treiber, CurrentAndNewerSchemasStayUntouched)
             AlteSchemata::Baue(*f.db, 21);
             ASSERT_EQ(ListenLayoutFehlt(f.db.get()), typ() == DBTyp::SQLite);
         }
-        AlteSchemata::SetzeSchema(*f.db, q(wert));
+        AlteSchemata::SetzeSchema(*f.db, QString::number(schema));
         const QStringList vorher = Abbild(*f.db);
         EXPECT_TRUE(AktualisiereDB(f.db.get(), typ()));
         EXPECT_EQ(Abbild(*f.db), vorher);
@@ -534,10 +539,11 @@ TEST_P(Treiber, AFailedFillIsUndoneAndTheUpgradeGoesOn)
                           "RAISE(ABORT, 'gesperrt'); END"));
     }
     ASSERT_TRUE(AktualisiereDB(&db(), typ()));
-    // Each of the fills of steps 19, 20 and 21 updates Modelle.
-    EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList(3, ResFehlerUpdateDB()));
+    // Each of the fills of steps 19 on updates Modelle.
+    EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+              QStringList(AktuellesSchema - 19, ResFehlerUpdateDB()));
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(GetDBSchema(&db()), 22);
+    EXPECT_EQ(GetDBSchema(&db()), AktuellesSchema);
     EXPECT_TRUE(AlteSchemata::Spalten(db(), q("Modelle")).contains(q("sammlungsnummer")));
     // The spare parts that step 19's fill completed before it failed went back with it.
     EXPECT_EQ(Wert(db(), q("SELECT Anzahl FROM ErsatzTeile WHERE ID = '700002'")), q("<null>"));
@@ -553,12 +559,45 @@ TEST_P(Treiber, Step21TakesAColumnThatIsThereAlready)
     ASSERT_TRUE(AktualisiereDB(&db(), typ()));
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_FALSE(GlobaleDaten::ForceQuit);
-    EXPECT_EQ(GetDBSchema(&db()), 22);
+    EXPECT_EQ(GetDBSchema(&db()), AktuellesSchema);
     // One fill gives both columns their values: the row with a weight still gets its number.
     EXPECT_EQ(modell(db(), "ModellGewicht", "100001").toDouble(), 0.35);
     EXPECT_EQ(modell(db(), "SammlungsNummer", "100001"), QString());
     EXPECT_EQ(modell(db(), "ModellGewicht", "100002").toDouble(), 0.0);
     EXPECT_EQ(modell(db(), "SammlungsNummer", "100002"), QString());
+}
+
+// A field whose row names a step after 21 gets its column from that step, with the empty
+// value of its kind in every model; a column that is there already counts as added and keeps
+// what it holds.
+TEST_P(Treiber, AFieldsStepAddsItsColumnsWithTheirEmptyValues)
+{
+    using ModellFelder::detail::F;
+    ASSERT_TRUE(DBAnlegen::DBAnlegen(&db(), typ()));
+    db().InsertRecord(q("Modelle"), {{q("ID"), q("100001")}});
+    db().InsertRecord(q("Modelle"), {{q("ID"), q("100002")}});
+    const ModellFelder::Feld felder[] = {
+        F("ProbeText", ModellFelder::Art::Text, 200).Schritt(22),
+        F("ProbeFlagge", ModellFelder::Art::Flagge, 201).Schritt(22),
+        F("ProbeJahr", ModellFelder::Art::Jahr, 202).Schritt(22),
+    };
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        SCOPED_TRACE(lauf);
+        ASSERT_TRUE(AktualisiereFelder(&db(), typ(), felder));
+        InitialisiereFelder(&db(), felder);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
+        const QStringList spalten = AlteSchemata::Spalten(db(), q("Modelle"));
+        for (const char *s : {"probetext", "probeflagge", "probejahr"})
+            EXPECT_EQ(spalten.count(q(s)), 1) << s;
+        EXPECT_EQ(Wert(db(),
+                       q("SELECT COUNT(*) FROM Modelle WHERE ProbeText = '' AND ProbeJahr "
+                         "= 10000 AND ProbeFlagge = ?"),
+                       {false}),
+                  lauf == 0 ? q("2") : q("1"));
+        db().SQLExecute(q("UPDATE Modelle SET ProbeText = 'eigen' WHERE ID = '100002'"));
+    }
+    EXPECT_EQ(modell(db(), "ProbeText", "100002"), q("eigen"));
 }
 
 TEST_P(Treiber, Step17OnlyRebuildsABooleanColumn)
@@ -632,7 +671,7 @@ TEST_P(Treiber, AFailedCommitKeepsTheDatabase)
 TEST_P(Treiber, PicturesMoveLastOnceAndEveryRowAndPictureStays)
 {
     baue(21);
-    AlteSchemata::SetzeSchema(db(), q("22"));
+    AlteSchemata::SetzeSchema(db(), QString::number(AktuellesSchema));
     fuelleGrosseBilder(db(), 12);
     ASSERT_EQ(ListenLayoutFehlt(&db()), !postgres());
     const QStringList vorher = inhalt(db());
@@ -656,7 +695,8 @@ TEST_P(Treiber, PicturesMoveLastOnceAndEveryRowAndPictureStays)
         ASSERT_TRUE(AktualisiereDB(&db(), typ()));
         EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
         EXPECT_EQ(db().TransaktionsTiefe(), 0);
-        EXPECT_EQ(Wert(db(), q("SELECT Wert FROM Voreinstellung WHERE Feld = 'Schema'")), q("22"));
+        EXPECT_EQ(Wert(db(), q("SELECT Wert FROM Voreinstellung WHERE Feld = 'Schema'")),
+                  QString::number(AktuellesSchema));
         EXPECT_EQ(inhalt(db()), vorher);
         EXPECT_EQ(AlteSchemata::Indexe(db(), q("Modelle")), indexe);
         EXPECT_FALSE(ListenLayoutFehlt(&db()));
@@ -728,7 +768,7 @@ TEST_F(Sicherung, EachUpgradeGetsItsOwnCopy)
     EXPECT_EQ(lies(dir.filePath(q("Meine Bahn-2412010905.rsd"))), original);
     EXPECT_EQ(lies(dir.filePath(q("Meine Bahn-2412010905-2.rsd"))), geaendert);
     auto db = Datenbank::OeffneSQLite(datei, false);
-    EXPECT_EQ(GetDBSchema(db.get()), 22);
+    EXPECT_EQ(GetDBSchema(db.get()), AktuellesSchema);
 }
 
 TEST_F(Sicherung, NoCopyNoUpgrade)
@@ -762,7 +802,7 @@ TEST_F(Sicherung, AFailedRebuildOfThePicturesKeepsTheFile)
 {
     {
         auto db = Datenbank::OeffneSQLite(datei, false);
-        AlteSchemata::SetzeSchema(*db, q("22"));
+        AlteSchemata::SetzeSchema(*db, QString::number(AktuellesSchema));
         db->SQLExecute(q("CREATE TABLE ModelleFolge (X VarChar)"));
     }
     const QByteArray original = lies(datei);

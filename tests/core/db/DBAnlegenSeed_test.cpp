@@ -3,6 +3,7 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBSchema.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/prefs/ListenSpalten.h"
 #include "core/prefs/ResourcenSpalten.h"
 #include "support/TexteSichtbar.h"
 
@@ -331,13 +332,14 @@ TEST_P(DBAnlegenSeedTest, ListColumnsWithTheirTitlesAndFlags)
             gezeigt << n;
     }
     EXPECT_EQ(gezeigt, QList<int>({1, 2, 3, 4, 5, 6, 7, 11, 13, 33, 46, 47, 58, 80}));
-    EXPECT_EQ(deutscheTitel.size(), 107); // the German titles are the keys
+    // The German titles are the keys.
+    EXPECT_EQ(deutscheTitel.size(), int(ListenSpalten::Alle().size()));
 }
 
 TEST_P(DBAnlegenSeedTest, ListColumnRowsAreTheCommittedOnesEveryOne)
 {
     const QStringList erwartet = erwarteteListenZeilen();
-    ASSERT_EQ(erwartet.size(), 107);
+    ASSERT_EQ(erwartet.size(), int(ListenSpalten::Alle().size()));
     const QStringList zeilen = listenZeilen(db());
     ASSERT_EQ(zeilen.size(), erwartet.size());
     for (qsizetype i = 0; i < zeilen.size(); ++i)
@@ -358,7 +360,7 @@ TEST_P(DBAnlegenSeedTest, EverySeededRowHasItsOwnRecordID)
             ++zeilen;
         }
     }
-    EXPECT_EQ(zeilen, 189 + 996 + 107);
+    EXPECT_EQ(zeilen, 189 + 996 + int(ListenSpalten::Alle().size()));
     EXPECT_EQ(ids.size(), zeilen);
 }
 
@@ -408,7 +410,8 @@ TEST_P(DBAnlegenSeedEinzeln, ListColumnsSeedAgainAfterAllRowsWereDeleted)
     rs.Close();
     db().SQLExecute("delete from ListenAusgabe");
     DBAnlegen::ListenInit(&db());
-    EXPECT_EQ(db().SelectWert("select count(*) from ListenAusgabe").toInt(), 107);
+    EXPECT_EQ(db().SelectWert("select count(*) from ListenAusgabe").toInt(),
+              int(ListenSpalten::Alle().size()));
     EXPECT_EQ(
         db().SelectWert("select count(*) from ListenAusgabe where ModellListe = ?", {true}).toInt(),
         14);
@@ -471,7 +474,7 @@ TEST_F(DBAnlegenSeedSprache, ListColumnRowsAreTheSameInGerman)
     DBAnlegen::ListenInit(fresh.db.get());
     ASSERT_TRUE(tx.Commit());
     const QStringList erwartet = erwarteteListenZeilen();
-    ASSERT_EQ(erwartet.size(), 107);
+    ASSERT_EQ(erwartet.size(), int(ListenSpalten::Alle().size()));
     EXPECT_EQ(listenZeilen(*fresh.db), erwartet);
 }
 

@@ -5,6 +5,7 @@
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ListenSpalten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -61,7 +62,7 @@ TEST_P(DBAnlegenTest, NewDatabaseHoldsTheTablesAndSchemaRowButNoVersionRow)
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_EQ(DBSchema::VorhandeneTabellen(&db()).size(), 13);
     EXPECT_EQ(db().TransaktionsTiefe(), 0);
-    EXPECT_EQ(DBAktualisieren::GetDBSchema(&db()), 22);
+    EXPECT_EQ(DBAktualisieren::GetDBSchema(&db()), DBAktualisieren::AktuellesSchema);
     EXPECT_EQ(
         db().SelectWert("select count(*) from Voreinstellung where Feld = ?", {"Version"}).toInt(),
         0);
@@ -71,7 +72,7 @@ TEST_P(DBAnlegenTest, NewDatabaseHoldsTheTablesAndSchemaRowButNoVersionRow)
     }
     // Committed: another connection sees it.
     auto andere = fresh->ZweiteVerbindung();
-    EXPECT_EQ(DBAktualisieren::GetDBSchema(andere.get()), 22);
+    EXPECT_EQ(DBAktualisieren::GetDBSchema(andere.get()), DBAktualisieren::AktuellesSchema);
 }
 
 TEST_P(DBAnlegenTest, DatabaseThatHoldsTheTablesIsRefusedAndKeepsItsRows)
@@ -141,7 +142,7 @@ TEST_P(DBAnlegenTest, SeedRowsOfTheOpenDatabaseTakeItsSharedRecordIDs)
             groesste = std::max(groesste, rs.Integer("ID"));
         }
     }
-    EXPECT_EQ(ids.size(), 189 + 996 + 107);
+    EXPECT_EQ(ids.size(), 189 + 996 + int(ListenSpalten::Alle().size()));
     EXPECT_EQ(db().IDZaehler().letzte, groesste);
     if (GetParam() == DBTyp::PostgreSQL) {
         // Another client continues above every seeded ID.
@@ -175,7 +176,7 @@ TEST_F(DBAnlegenDatei, ReplacesAnExistingFileWithAFilledDatabase)
     EXPECT_FALSE(QFileInfo::exists(pfad + "-journal"));
     auto db = Datenbank::OeffneSQLite(pfad, false);
     EXPECT_EQ(DBSchema::VorhandeneTabellen(db.get()).size(), 13);
-    EXPECT_EQ(DBAktualisieren::GetDBSchema(db.get()), 22);
+    EXPECT_EQ(DBAktualisieren::GetDBSchema(db.get()), DBAktualisieren::AktuellesSchema);
     EXPECT_TRUE(QFile::permissions(pfad) & QFileDevice::ReadGroup);
     // Made under another name beside it; neither that nor the lock file is left.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"Trains.rsd"});
@@ -255,7 +256,8 @@ TEST_F(DBAnlegenDatei, SaveDialogChoosesTheFileThatBecomesTheOpenDatabase)
     EXPECT_EQ(QFileInfo(GlobaleDaten::OffeneDatenbank()->Pfad()).absoluteFilePath(),
               QFileInfo(pfad).absoluteFilePath());
     EXPECT_EQ(GlobaleDaten::DatenbankTyp, 2); // the caller's to set
-    EXPECT_EQ(DBAktualisieren::GetDBSchema(GlobaleDaten::OffeneDatenbank().get()), 22);
+    EXPECT_EQ(DBAktualisieren::GetDBSchema(GlobaleDaten::OffeneDatenbank().get()),
+              DBAktualisieren::AktuellesSchema);
     GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 }
 

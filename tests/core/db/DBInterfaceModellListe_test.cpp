@@ -3,6 +3,7 @@
 #include "core/db/DBInterface.h"
 #include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ListenSpalten.h"
 #include "core/prefs/OffeneDatenbank.h"
 
 #include <functional>
@@ -268,7 +269,7 @@ TEST_P(DBModellListeTest, SelectListFollowsTheShownHeadings)
     // Every known heading names columns of the table, on both kinds.
     ModellListenFilter alle;
     alle.titelNamen = ModellListenUeberschriften();
-    EXPECT_EQ(alle.titelNamen.size(), 80);
+    EXPECT_EQ(alle.titelNamen.size(), qsizetype(ListenSpalten::ListenFelder().size()));
     gb::RowSet rs = DBSelModelle(GlobaleDaten::DB(), alle);
     ASSERT_FALSE(rs.AfterLastRow());
     for (const QString &titel : alle.titelNamen) {
@@ -368,7 +369,7 @@ TEST_P(DBModellListeLokalTest, ALocalListWithoutPicturesReadsOnlyTheCoveringInde
 TEST_P(DBModellListeTest, AllModelsFormReturnsEveryColumn)
 {
     gb::RowSet rs = DBSelModelle(GlobaleDaten::DB());
-    EXPECT_EQ(rs.ColumnCount(), 106);
+    EXPECT_EQ(rs.ColumnCount(), DBSchema::Tabelle_(s("Modelle")).spalten.size());
     EXPECT_EQ(rs.RowCount(), 5);
 }
 

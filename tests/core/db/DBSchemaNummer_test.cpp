@@ -77,7 +77,7 @@ TEST_P(DBSchemaNummerTest, TwoSchemaRowsReadAsUnknown)
     // Writing replaces both by one.
     DBAktualisieren::SetDBSchema(&db());
     EXPECT_EQ(zeilen("Schema"), 1);
-    EXPECT_EQ(DBAktualisieren::GetDBSchema(&db()), 22);
+    EXPECT_EQ(DBAktualisieren::GetDBSchema(&db()), DBAktualisieren::AktuellesSchema);
 }
 
 TEST_P(DBSchemaNummerTest, WritersReplaceTheirOneRow)
@@ -97,7 +97,7 @@ TEST_P(DBSchemaNummerTest, WritersReplaceTheirOneRow)
     EXPECT_EQ(db().SelectWert("select Wert from Voreinstellung where Feld = ? and Nummer = ?",
                               {"Schema", 1})
                   .toString(),
-              QStringLiteral("22"));
+              QString::number(DBAktualisieren::AktuellesSchema));
     EXPECT_EQ(db().SelectWert("select Wert from Voreinstellung where Feld = ? and Nummer = ?",
                               {"Version", 1})
                   .toString(),

@@ -1,4 +1,5 @@
 #include "core/db/DBAnlegen.h"
+#include "core/db/DBSchemaNummer.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -267,8 +268,8 @@ TEST_P(DBWechselTest, LokalOeffnenNewerSchemaIsAForcedQuit)
     auto andere = ProgrammDatenbank(3);
     {
         auto c = andere->ZweiteVerbindung();
-        c->SQLExecute(
-            QStringLiteral("UPDATE Voreinstellung SET Wert = '23' WHERE Feld = 'Schema'"));
+        c->SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = ? WHERE Feld = 'Schema'"),
+                      {QString::number(DBAktualisieren::AktuellesSchema + 1)});
         c->Close();
     }
     TestUmgebung::AntworteDatei(andere->pfad);
@@ -437,8 +438,8 @@ TEST_P(DBWechselTest, PostgreSQLOeffnenNewerSchemaIsAForcedQuit)
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured";
     auto ziel = ProgrammDatenbank(5);
-    ziel->db->SQLExecute(
-        QStringLiteral("UPDATE Voreinstellung SET Wert = '23' WHERE Feld = 'Schema'"));
+    ziel->db->SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = ? WHERE Feld = 'Schema'"),
+                         {QString::number(DBAktualisieren::AktuellesSchema + 1)});
     const QByteArray datei = u.DateiInhalt();
     u.logins.enqueue(TestServer(ziel->name));
     DBWechsel::PostgreSQLOeffnen();

@@ -7,6 +7,7 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ListenSpalten.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ protected:
 TEST_P(Wartung, ListColumnsAreReseededOnlyWhenATitleIsMissing)
 {
     const QStringList neu = listen();
-    ASSERT_EQ(neu.size(), 107);
+    ASSERT_EQ(neu.size(), int(ListenSpalten::Alle().size()));
     db().SQLExecute(q("UPDATE ListenAusgabe SET ModellListe = ? WHERE FeldDeutsch = 'Notiz'"),
                     {true});
     const QStringList gewaehlt = listen();
@@ -85,7 +86,7 @@ TEST_P(Wartung, ReorganisationRepairsCompactsAndEmptiesTheCaches)
 
     Hilfsroutinen::Reorganisieren(&db(), true);
 
-    EXPECT_EQ(AlteSchemata::Anzahl(db(), q("ListenAusgabe")), 107);
+    EXPECT_EQ(AlteSchemata::Anzahl(db(), q("ListenAusgabe")), int(ListenSpalten::Alle().size()));
     EXPECT_TRUE(GlobaleDaten::KategorienPuffer.isEmpty());
     EXPECT_TRUE(GlobaleDaten::VorgabePuffer.isEmpty());
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());

@@ -1,5 +1,6 @@
 #include "core/db/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ListenSpalten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/SyncEinstellungen.h"
@@ -194,21 +195,23 @@ TEST_P(VoreinSpeichernTest, RefusedEntriesStoreNothing)
 
 TEST_P(VoreinSpeichernTest, TheListRowsComeBackAsTheyWere)
 {
+    // The seed's last row, a sub-record's field, has no List box.
+    const int n = int(ListenSpalten::Alle().size());
     auto z = VoreinSpeichern::LadeListen(d());
-    ASSERT_EQ(z.size(), 107u);
+    ASSERT_EQ(int(z.size()), n);
     EXPECT_TRUE(z[0].inModellListe);
-    EXPECT_FALSE(z[106].inModellListe);
+    EXPECT_FALSE(z[size_t(n - 1)].inModellListe);
     // A row without a List box is saved without the flag, whatever the table held.
-    d().SQLExecute(s("UPDATE ListenAusgabe SET ModellListe = ? WHERE Nummer = 107"), {true});
+    d().SQLExecute(s("UPDATE ListenAusgabe SET ModellListe = ? WHERE Nummer = ?"), {true, n});
     z = VoreinSpeichern::LadeListen(d());
-    EXPECT_FALSE(z[106].modellListe);
+    EXPECT_FALSE(z[size_t(n - 1)].modellListe);
     z[3].steckbrief = false;
     VoreinSpeichern::SchreibeListen(d(), z);
-    EXPECT_EQ(VoreinSpeichern::LadeListen(d()).size(), 107u);
-    EXPECT_FALSE(d().SelectWert(s("SELECT ModellListe FROM ListenAusgabe WHERE Nummer = 107"))
-                     .toBool());
+    EXPECT_EQ(int(VoreinSpeichern::LadeListen(d()).size()), n);
+    EXPECT_FALSE(
+        d().SelectWert(s("SELECT ModellListe FROM ListenAusgabe WHERE Nummer = ?"), {n}).toBool());
     EXPECT_FALSE(VoreinSpeichern::LadeListen(d())[3].steckbrief);
-    EXPECT_EQ(zeilen("SELECT COUNT(DISTINCT ID) FROM ListenAusgabe"), 107);
+    EXPECT_EQ(zeilen("SELECT COUNT(DISTINCT ID) FROM ListenAusgabe"), n);
 }
 
 INSTANTIATE_BOTH_KINDS(VoreinSpeichernTest);

@@ -1,4 +1,5 @@
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBSchemaNummer.h"
 #include "core/dbadmin/DBKopieren.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
@@ -547,8 +548,9 @@ TEST_F(KopiereDBLokalTest, ANewerServerSchemaIsRefused)
         GTEST_SKIP() << "no PostgreSQL server configured (GB_TEST_PGHOST)";
     auto server = OffeneProgrammDatenbank(5);
     Befuelle(*server->db);
-    server->db->SQLExecute(QStringLiteral(
-        "UPDATE Voreinstellung SET Wert = '23' WHERE Feld = 'Schema' AND Nummer = 1"));
+    server->db->SQLExecute(
+        QStringLiteral("UPDATE Voreinstellung SET Wert = ? WHERE Feld = 'Schema' AND Nummer = 1"),
+        {QString::number(DBAktualisieren::AktuellesSchema + 1)});
     DBWechsel::InVerbindungsfelder(TestServer(server->name));
     EXPECT_FALSE(DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_TRUE(GlobaleDaten::ForceQuit);

@@ -196,7 +196,10 @@ TEST_F(ImportTest, UnusableFilesAreRefusedWithTheOpenDatabaseUnchanged)
              return p;
          },
          QStringLiteral("The file ")},
-        {"newer", [&] { return schema(QStringLiteral("Neuer.rsd"), 23); },
+        {"newer",
+         [&] {
+             return schema(QStringLiteral("Neuer.rsd"), int(DBAktualisieren::AktuellesSchema) + 1);
+         },
          QStringLiteral("You used a newer Version of Gleisbuch")},
         {"too old", [&] { return schema(QStringLiteral("Uralt.rsd"), 16); }, QString()},
         {"backup",

@@ -13,6 +13,7 @@
 #include "support/JedesFeld.h"
 #include "support/KopierFixture.h"
 #include "support/Sammlung.h"
+#include "support/TexteSichtbar.h"
 #include "support/WechselUmgebung.h"
 
 #include <QBuffer>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -37,17 +39,8 @@ QString lies(const QString &pfad)
 
 } // namespace
 
-TEST(ExportHTMLTexte, AreaSuffixesFontSizesAndStyledRuns)
+TEST(ExportHTMLTexte, FontSizesAndStyledRuns)
 {
-    const std::pair<const char *, const char *> titel[] = {
-        {"Datum (Historie)", "Datum"},
-        {"Price (Spare Part)", "Price"},
-        {"A (Historie) (Historie)", "A (Historie)"},
-        {"Baureihe", "Baureihe"},
-        {"Home (Asset history)", "Home"},
-    };
-    for (const auto &[ein, aus] : titel)
-        EXPECT_EQ(Export::EntferneBereich(s(ein)), s(aus));
     const std::pair<int, int> groessen[]
         = {{-3, 1}, {0, 1},  {11, 1}, {12, 1}, {13, 2}, {14, 2}, {16, 3},
            {17, 3}, {18, 4}, {24, 5}, {27, 6}, {38, 6}, {39, 7}, {40, 7}};
@@ -215,6 +208,43 @@ TEST_P(ExportHTMLTest, EveryFieldOfTheSeededTableIsWrittenAsItWas)
     QFile f(s(GB_QUELLORDNER "/tests/data/exchange/html_jedes_feld.txt"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(dateien.join(QString()), QString::fromUtf8(f.readAll()));
+}
+
+// A sub-record's page heads its columns with the titles without their area's name, in
+// either language; the index page keeps a model's titles as they are.
+TEST_P(ExportHTMLTest, SubRecordPagesHeadTheirColumnsWithoutTheirAreaInBothLanguages)
+{
+    DBAnlegen::ListenInit(&db());
+    const JedesFeld jedes(*fabrik);
+    static const QRegularExpression kopf(s("<TD><B>([^<]*)</B></TD>"));
+    for (const bool deutsch : {false, true}) {
+        SCOPED_TRACE(deutsch ? "Deutsch" : "English");
+        std::optional<DeutscheTexte> texte;
+        if (deutsch) {
+            texte.emplace();
+            ASSERT_TRUE(texte->Geladen());
+            ASSERT_EQ(GlobaleDaten::Variante(), s("Deutsch"));
+        }
+        QTemporaryDir hier;
+        ASSERT_TRUE(Export::SchreibeHTML(db(), QDir(hier.path()).filePath(s("Index.html")),
+                                         Liste({jedes.modell})));
+        QStringList unter;
+        QStringList modell;
+        for (const QString &name : QDir(hier.path()).entryList({s("*.html")})) {
+            const QString seite = lies(QDir(hier.path()).filePath(name));
+            for (const auto &m : kopf.globalMatch(seite))
+                (name == s("Index.html") ? modell : unter) << m.captured(1);
+        }
+        EXPECT_TRUE(modell.contains(deutsch ? s("Gewicht (Modell)") : s("Weight (Model)")));
+        const QStringList gezeigt = deutsch
+            ? QStringList {s("Dienststelle"), s("Art"), s("Zug"), s("Wagen Nr."), s("Aktion")}
+            : QStringList {s("Home"), s("Item"), s("Train"), s("Number"), s("Action")};
+        for (const QString &t : gezeigt)
+            EXPECT_TRUE(unter.contains(t)) << t.toStdString();
+        ASSERT_GT(unter.size(), 20);
+        for (const QString &t : std::as_const(unter))
+            EXPECT_FALSE(t.contains(QLatin1Char('('))) << t.toStdString();
+    }
 }
 
 TEST_P(ExportHTMLTest, PicturesWithPreviewsNotesAndSpareParts)

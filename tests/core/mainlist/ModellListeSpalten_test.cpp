@@ -48,7 +48,7 @@ TEST(ModellListeFelder, KeysAreFoundWithoutRegardToCase)
         {"motor", "MotorTyp", Art::Vorgabe},
         {"länge", "Laenge", Art::Mass},
         {"LÄNGE", "Laenge", Art::Mass},
-        {"Betriebsnummer", "Betriebsnr", Art::Text},
+        {"Betriebsnummer", "BetriebsNr", Art::Text},
         {"Bild 3", "Bild3", Art::Bild},
         {"Z-Stellung", "ZStellung", Art::Datum},
     };
@@ -69,7 +69,8 @@ TEST(ModellListeFelder, KeysAreFoundWithoutRegardToCase)
 // The query selects, for every key, the column the cells read.
 TEST(ModellListeFelder, EveryFieldIsSelectedByTheMainListQuery)
 {
-    EXPECT_EQ(DBInterface::ModellListenUeberschriften().size(), 80);
+    EXPECT_EQ(DBInterface::ModellListenUeberschriften().size(),
+              qsizetype(ListenSpalten::ListenFelder().size()));
     for (const Feld &f : ListenSpalten::ListenFelder()) {
         SCOPED_TRACE(f.deutsch);
         QStringList spalten = DBInterface::ModellListenSpalten(s(f.deutsch).toLower());
@@ -95,7 +96,7 @@ TEST(ModellListeFelder, SeededMainListFieldsAreAllKnown)
         ++angeboten;
         EXPECT_NE(ListenSpalten::ListenFeld(eintrag.mid(2)), nullptr) << eintrag.toStdString();
     }
-    EXPECT_EQ(angeboten, 80);
+    EXPECT_EQ(angeboten, int(ListenSpalten::ListenFelder().size()));
 }
 
 TEST(ModellListeFelder, AlignmentSortAndSearchByKind)

@@ -36,7 +36,7 @@ TEST_P(ModellListeZellenTest, EveryFieldOfTheSeededTableShowsItsCellAsItDid)
         if (z.Hat(ListenSpalten::InModellListe))
             titel << s(z.deutsch);
     }
-    ASSERT_EQ(titel.size(), 80);
+    ASSERT_EQ(titel.size(), qsizetype(ListenSpalten::ListenFelder().size()));
     QString zellen;
     for (const QStringList &teil : {titel.mid(0, 40), titel.mid(40)}) {
         const Tabelle t = bau(teil);

@@ -4,8 +4,11 @@
 #include "core/output/Steckbrief.h"
 #include "support/AufzeichnendeAusgabe.h"
 #include "support/JedesFeld.h"
+#include "support/TexteSichtbar.h"
 
 #include <QFile>
+
+#include <optional>
 
 namespace {
 
@@ -44,6 +47,35 @@ TEST_P(SteckbriefFelderTest, EveryFieldOfTheSeededTableIsDrawnAsItWas)
     }
     gezeichnet = jedes.OhneIDs(gezeichnet);
     EXPECT_EQ(gezeichnet, gespeichert("steckbrief_jedes_feld.txt"));
+}
+
+// The sheet labels a sub-record's field without the name of its area, in either language; a
+// model's field keeps its label as it is.
+TEST_P(SteckbriefFelderTest, SubRecordLabelsLeaveOffTheirAreaInBothLanguages)
+{
+    DBAnlegen::ListenInit(&db());
+    for (const bool deutsch : {false, true}) {
+        SCOPED_TRACE(deutsch ? "Deutsch" : "English");
+        std::optional<DeutscheTexte> texte;
+        if (deutsch) {
+            texte.emplace();
+            ASSERT_TRUE(texte->Geladen());
+        }
+        const Steckbrief::FeldTabelle t = Steckbrief::LeseFelder(db());
+        EXPECT_TRUE(t.bereich[Steckbrief::Modell].ausgabe.contains(deutsch ? s("Gewicht (Modell)")
+                                                                           : s("Weight (Model)")));
+        const QStringList gezeigt = deutsch
+            ? QStringList {s("Dienststelle"), s("Art"), s("Zug"), s("Wagen Nr."), s("Aktion")}
+            : QStringList {s("Home"), s("Item"), s("Train"), s("Number"), s("Action")};
+        QStringList unter;
+        for (int b = Steckbrief::Historie; b <= Steckbrief::Zugbildung; ++b)
+            unter += t.bereich[b].ausgabe;
+        for (const QString &l : gezeigt)
+            EXPECT_TRUE(unter.contains(l)) << l.toStdString();
+        ASSERT_GT(unter.size(), 20);
+        for (const QString &l : std::as_const(unter))
+            EXPECT_FALSE(l.contains(QLatin1Char('('))) << l.toStdString();
+    }
 }
 
 INSTANTIATE_BOTH_KINDS(SteckbriefFelderTest);

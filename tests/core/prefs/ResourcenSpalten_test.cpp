@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 // The catalogue finds a text by the text the program asks with: one that no longer matches its
-// entry would seed the defaults in every language.
+// entry would seed the defaults in every language, or title the exchange in English only.
 TEST(ResourcenSpalten, TheCatalogueHoldsEachTextAsTheProgramAsksForIt)
 {
     const struct
@@ -13,7 +13,8 @@ TEST(ResourcenSpalten, TheCatalogueHoldsEachTextAsTheProgramAsksForIt)
         QString text;
     } texte[] = {{"ResSpaltenDeutsch", Resourcen::ResSpaltenDeutsch()},
                  {"ResSpaltenEnglisch", Resourcen::ResSpaltenEnglisch()},
-                 {"ResSpaltenInitial", Resourcen::ResSpaltenInitial()}};
+                 {"ResSpaltenInitial", Resourcen::ResSpaltenInitial()},
+                 {"ResImportHauptListe", Resourcen::ResImportHauptListe()}};
     int gefunden = 0;
     for (const TsUebersetzer::Eintrag &e : TsUebersetzer::Lies()) {
         if (e.kontext != QLatin1String("Resourcen"))
@@ -26,5 +27,5 @@ TEST(ResourcenSpalten, TheCatalogueHoldsEachTextAsTheProgramAsksForIt)
             EXPECT_FALSE(e.unfertig) << t.name;
         }
     }
-    EXPECT_EQ(gefunden, 3);
+    EXPECT_EQ(gefunden, 4);
 }

@@ -2,6 +2,7 @@
 
 // The shared texts with their English defaults, byte for byte.
 #include "core/prefs/Resourcen.h"
+#include "core/prefs/ResourcenSpalten.h"
 
 struct ResourcenText
 {

@@ -1,6 +1,7 @@
 #include "ResourcenTabelle.h"
 
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ModellFelder.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "support/TsUebersetzer.h"
 
@@ -80,7 +81,7 @@ TEST(Resourcen, SeparatedTextsSplitAsTheirUsersExpect)
     EXPECT_EQ(fehler[7], QStringLiteral("    UserName: ^4"));
 
     const QStringList haupt = teile(Resourcen::ResImportHauptListe(), QStringLiteral("\t"));
-    ASSERT_EQ(haupt.size(), 84);
+    ASSERT_EQ(haupt.size(), ModellFelder::AustauschAnzahl());
     const int gleich[][2] = {{8, 18}, {22, 68}, {30, 74}, {40, 70}, {41, 72}, {67, 73}};
     for (const auto &p : gleich)
         EXPECT_EQ(haupt[p[0] - 1], haupt[p[1] - 1]) << p[0];

@@ -1,4 +1,5 @@
 #include "core/db/DBAnlegen.h"
+#include "core/db/DBSchemaNummer.h"
 #include "core/db/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
@@ -336,8 +337,8 @@ TEST_F(StartOeffnen, NewerLocalSchemaIsAForcedQuitWithoutRewrite)
     auto db = ProgrammDatenbank(3);
     {
         auto c = db->ZweiteVerbindung();
-        c->SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = '23' WHERE Feld = "
-                                     "'Schema'"));
+        c->SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = ? WHERE Feld = 'Schema'"),
+                      {QString::number(DBAktualisieren::AktuellesSchema + 1)});
         c->Close();
     }
     const QByteArray inhalt = datei(3, db->pfad);
@@ -427,8 +428,8 @@ TEST_F(StartOeffnen, NewerServerSchemaIsAForcedQuit)
     if (!TestUmgebung::HatPostgreSQL())
         GTEST_SKIP() << "no PostgreSQL server configured";
     auto db = ProgrammDatenbank(5);
-    db->db->SQLExecute(
-        QStringLiteral("UPDATE Voreinstellung SET Wert = '23' WHERE Feld = 'Schema'"));
+    db->db->SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = ? WHERE Feld = 'Schema'"),
+                       {QString::number(DBAktualisieren::AktuellesSchema + 1)});
     u.SchreibeDatei(datei(5, QString(), db->name, TestUmgebung::PgHost(), TestUmgebung::PgPort(),
                           TestUmgebung::PgUser()));
     Voreinstellungen v;

@@ -216,14 +216,14 @@ TEST_P(SyncTest, ModelLayoutsWriteWhatTheyHold)
     EXPECT_EQ(Text(s("Modelle"), s("M90"), s("Aufschrift")), s("Aufschrift"));
     EXPECT_EQ(Text(s("Modelle"), s("M90"), s("SammlungsNummer")), s("S-7"));
 
-    // Sent back: 90 fields in the order received.
+    // Sent back: every field, the 90 in the order received.
     Beginne("1970-01-01 00:00:00 +0000", true);
     QStringList raus;
     for (const QString &z : Zeilen(Befehl(s("GetModelle"), s("<Art>Start</Art>")))) {
         if (z.startsWith(s("M90")))
             raus = z.split(Spalte);
     }
-    ASSERT_EQ(raus.size(), 90);
+    ASSERT_EQ(raus.size(), GesendeteModellFelder());
     EXPECT_EQ(raus[3], s("Bo&Bo"));
     EXPECT_EQ(raus[8], s("12"));
     EXPECT_EQ(raus[9], s("2"));
@@ -341,7 +341,7 @@ TEST_P(SyncTest, APictureWhoseEncodingFailsGoesOutAsUnchanged)
         = Zeilen(Befehl(s("GetModelle"), s("<Art>Start</Art>"))).first().split(Spalte);
     gb::Werkstatt::SetzePruefung({});
     EXPECT_EQ(n.load(), 2);
-    ASSERT_EQ(raus.size(), 90);
+    ASSERT_EQ(raus.size(), GesendeteModellFelder());
     EXPECT_EQ(raus[0], s("MF"));
     const bool erstes = raus[18] == KeineAenderung;
     EXPECT_NE(erstes, raus[20] == KeineAenderung);

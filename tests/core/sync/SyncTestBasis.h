@@ -40,6 +40,12 @@ protected:
     }
     static QString Reihe(const QStringList &felder) { return felder.join(Synchronisieren::Spalte); }
 
+    // The fields of a model row the desktop sends: all of the phone's layout.
+    static qsizetype GesendeteModellFelder()
+    {
+        return Synchronisieren::FindeTabelle(s("Modelle"))->felder.size();
+    }
+
     // A received model row of n fields with neutral values, then the given positions.
     static QStringList ModellFelder(const QString &id, int n = 90)
     {

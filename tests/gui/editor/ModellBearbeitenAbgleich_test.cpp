@@ -3,6 +3,7 @@
 #include "core/modeleditor/Dokumente.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/sync/SyncKodierung.h"
+#include "core/sync/SyncTabellen.h"
 #include "gui/fields/Konfliktfrage.h"
 #include "support/SyncKlient.h"
 
@@ -67,7 +68,7 @@ protected:
         for (const QString &z : k.HoleAlle(s("Modelle")))
             if (z.startsWith(id + Synchronisieren::Spalte))
                 telefon = z.split(Synchronisieren::Spalte);
-        ASSERT_EQ(telefon.size(), 90);
+        ASSERT_EQ(telefon.size(), Synchronisieren::FindeTabelle(s("Modelle"))->felder.size());
         telefon[1] = s("2024-01-02 03:04:05 +0000"); // when the phone's user changed it
         telefon[54] = QString::number(preis);
         EXPECT_EQ(k.Befehl(s("SetModelle"), telefon.join(Synchronisieren::Spalte)),

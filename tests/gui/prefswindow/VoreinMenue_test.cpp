@@ -1,5 +1,6 @@
 #include "core/db/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/ListenSpalten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/SemaDatei.h"
 #include "core/prefs/SyncDienst.h"
@@ -30,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -447,9 +449,12 @@ TEST_P(VoreinMenueTest, RulesWhileTyping)
     l->SetzeAuswahlIndex(0);
     EXPECT_FALSE(f.Listen().HochButton()->isEnabled());
     EXPECT_TRUE(f.Listen().TiefButton()->isEnabled());
-    l->SetzeAuswahlIndex(80); // the last model field
+    const int modell = int(
+        std::count_if(ListenSpalten::Alle().begin(), ListenSpalten::Alle().end(),
+                      [](const auto &z) { return z.bereich == ListenSpalten::Bereich::Modell; }));
+    l->SetzeAuswahlIndex(modell - 1); // the last model field
     EXPECT_FALSE(f.Listen().TiefButton()->isEnabled());
-    l->SetzeAuswahlIndex(81); // the first history field
+    l->SetzeAuswahlIndex(modell); // the first history field
     EXPECT_FALSE(f.Listen().HochButton()->isEnabled());
 }
 
