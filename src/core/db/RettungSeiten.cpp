@@ -131,8 +131,9 @@ bool LiesKopf(QByteArrayView bytes, qint64 laenge, Kopf &kopf)
     const uchar *ende = anfang + bytes.size();
     quint64 kopfLaenge = 0;
     const int n = varint(anfang, ende, kopfLaenge);
-    if (n == 0 || kopfLaenge < quint64(n) || qint64(kopfLaenge) > laenge
-        || qint64(kopfLaenge) > bytes.size())
+    // Compared unsigned: a nine-byte length past 2^63 is negative as a signed number.
+    if (n == 0 || laenge < 0 || kopfLaenge < quint64(n) || kopfLaenge > quint64(laenge)
+        || kopfLaenge > quint64(bytes.size()))
         return false;
     const uchar *p = anfang + n;
     const uchar *const kopfEnde = anfang + kopfLaenge;

@@ -250,6 +250,46 @@ TEST(Rettung, WhatCannotBeReadGivesNoFileAndTakesNoName)
     EXPECT_EQ(Dateien::lies(ziel), QByteArray("mine"));
 }
 
+// A row of the list of tables whose record header gives a length past 2^63 (nine bytes of 0xFF,
+// as a disk's garbage may read): that row is damage, the reading goes on, and the tables all
+// come back with the index it named made anew.
+TEST(Rettung, ARecordHeaderLengthPastTheSignedRangeIsDamageAndTheReadingGoesOn)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad);
+    const Sammlung::Zahlen heil = Sammlung::Zaehle(db->pfad);
+    QByteArray bytes = Dateien::lies(db->pfad);
+    qsizetype lage = -1;
+    {
+        const Rettung::Seiten::Datei datei(bytes);
+        ASSERT_TRUE(datei.Gueltig());
+        const std::optional<Rettung::Seiten::Seite> seite = datei.Lies(1);
+        ASSERT_TRUE(seite);
+        std::vector<Rettung::Seiten::Wert> werte;
+        Rettung::Seiten::Kopf kopf;
+        for (const Rettung::Seiten::Zelle &z : seite->zellen)
+            if (Rettung::Seiten::LiesSatz(z.lokal, z.laenge, werte, kopf) == 5
+                && werte[0].bytes == QByteArrayView("index")
+                && werte[1].bytes == QByteArrayView("ModelleBHA"))
+                lage = z.lokal.data() - bytes.constData();
+    }
+    ASSERT_GE(lage, 0);
+    bytes.replace(lage, 9, QByteArray(9, '\xff'));
+    QTemporaryDir dir;
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    Dateien::schreibe(kopie, bytes);
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+    ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+    const Sammlung::Zahlen neu = Sammlung::Zaehle(ziel);
+    EXPECT_EQ(neu.modelle, heil.modelle);
+    EXPECT_EQ(neu.eintraege, heil.eintraege);
+    EXPECT_EQ(neu.ersatzteile, heil.ersatzteile);
+    EXPECT_EQ(neu.bilder, heil.bilder);
+    EXPECT_EQ(zahl(ziel, s("SELECT COUNT(*) FROM sqlite_master WHERE name = 'ModelleBHA'")), 1);
+}
+
 // A page of random bytes whose first byte calls it a leaf of rows: the library reads its random
 // cells as rows with random keys, which lead a reading by keys past the pages beside it. The
 // rescue gives back at least what the dump does, no row that was not in the file, and names
