@@ -197,8 +197,9 @@ void FortschrittFenster::SetzeStart(const QString &text, qint64 maximum)
     SetzeBereich(maximum);
     m_wert = 0;
     RefreshRate = 500;
-    Ereignisse();
+    // Drawn before the events run: work that ends among them may close the window, and it goes.
     Neuzeichnen();
+    Ereignisse();
 }
 
 void FortschrittFenster::Weiter()

@@ -215,6 +215,28 @@ TEST_F(FortschrittFensterTest, AWindowClosedAndShownAgainWhileItWaitsToBeDrawnEn
     EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
 }
 
+// Work that ends among the events its start lets run (a file check whose verdict comes then)
+// closes the window, which goes at once: the start does not touch it afterwards.
+TEST_F(FortschrittFensterTest, AWindowThatGoesWhileItsStartLetsEventsRunIsNotTouchedAfterwards)
+{
+    FortschrittFenster::Installiere();
+    bool geschlossen = false;
+    {
+        Fortschritt::Sichtbar sichtbar;
+        QTimer::singleShot(0, [&] {
+            if (FortschrittFenster *f = FortschrittFenster::Offen()) {
+                f->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                geschlossen = true;
+            }
+        });
+        Fortschritt::Fortschritt().SetzeStart(QStringLiteral("Checking"), 0);
+        EXPECT_TRUE(geschlossen) << "no events ran in the start";
+        EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
+    }
+    EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
+}
+
 // Work that can be stopped asks for a Cancel button; the window of other work has none and is
 // as it was. Cancel, Escape and closing the window each ask the work to stop, and the window
 // stays until the work has ended and closes it.
