@@ -88,17 +88,11 @@ Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
     QEventLoop schleife;
     Fortschritt::Sichtbar fenster([stand] { stand->Halt(); });
     Fortschritt::Fortschritt().SetzeStart(Programm::MitName(ResFortschritt()), 1000);
-    const auto beimBeenden = [stand, quelle] {
-        if (!stand->Angehalten())
-            Debug::SchreibeDebug(QStringLiteral("Rettung beim Beenden angehalten: ")
-                                 + nativ(quelle));
-        stand->Halt();
-    };
     QTimer takt;
     takt.setInterval(50);
-    QObject::connect(&takt, &QTimer::timeout, &schleife, [stand, beimBeenden] {
+    QObject::connect(&takt, &QTimer::timeout, &schleife, [stand] {
         if (Hooks::QuitRequested())
-            beimBeenden();
+            stand->Halt();
         Fortschritt::Fortschritt().SetzeAktWert(stand->Promille());
     });
     std::optional<Bericht> bericht;
@@ -121,7 +115,7 @@ Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
     if (!fertig) {
         // The run's quit ends every event loop at once and lets no new one run: the rescue is
         // stopped and waited for here.
-        beimBeenden();
+        stand->Halt();
         while (!folge.Warte(std::chrono::seconds(1))) { }
     }
     takt.stop();
@@ -140,7 +134,11 @@ Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
         bericht->angehalten = true;
     }
     if (bericht->angehalten)
-        Debug::SchreibeDebug(QStringLiteral("Rettung angehalten: ") + nativ(quelle));
+        // The run's quit may have stopped it by its Cancel as well as by itself.
+        Debug::SchreibeDebug((Hooks::QuitRequested()
+                                  ? QStringLiteral("Rettung beim Beenden angehalten: ")
+                                  : QStringLiteral("Rettung angehalten: "))
+                             + nativ(quelle));
     return std::move(*bericht);
 }
 

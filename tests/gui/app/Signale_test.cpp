@@ -263,7 +263,7 @@ TEST_F(SignalTest, ASignalDuringTheRescueStopsItAndLeavesNothingMade)
         EXPECT_EQ(lauf.Fragen().size(), 1) << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(Log(datei).contains(QStringLiteral("Rettung beim Beenden angehalten: ")
                                         + QDir::toNativeSeparators(datei)))
-            << "the reading had ended before the signal";
+            << "the reading had ended before the signal:\n" << Log(datei).toStdString();
         EXPECT_EQ(Kopien(), QStringList()) << "the copy stays";
         const QStringList rest
             = QDir(ziel).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
