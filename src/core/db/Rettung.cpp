@@ -191,53 +191,66 @@ public:
             return;
         Geschrieben &g = m_geschrieben[t.programm->name];
         const Merkmale merkmale(t);
+        if (!kopiere(t, merkmale, g))
+            schreibeZeilen(t, merkmale, g);
+    }
+
+    // The table copied by the library in one statement: whether it was.
+    bool kopiere(const Tabellenstand &t, const Merkmale &merkmale, Geschrieben &g)
+    {
         QVector<DBSchema::Index> neu;
-        if (t.ganz && m_angehaengt && kopierbar(t, neu)) {
-            // The copy is one statement: the bar moves with the library's steps through it,
-            // about as many a row and an entry as each, and a stop ends it.
-            qint64 bytes = 0;
-            qint64 eintraege = 0;
-            for (const Zeile &z : t.zeilen)
-                bytes += z.zelle.laenge;
-            for (const Indexstand &i : t.indexe)
-                eintraege += qint64(i.eintraege.size());
-            const qint64 schritte
-                = std::max<qint64>(1, 8 * (qint64(t.zeilen.size()) + eintraege) / 4096);
-            const qint64 vorher = m_gelesen;
-            qint64 schritt = 0;
-            const gb::Schrittweise schrittweise(m_ziel, [&] {
-                schritt = std::min(schritt + 1, schritte);
-                m_gelesen = vorher + bytes * schritt / schritte;
-                zeige();
-                return !m_stand.Angehalten();
-            });
-            // An index that does not agree with the rows is left out of the copy and made anew.
-            const bool kopiert = m_ziel.Tolerant([&] {
-                for (const DBSchema::Index &i : std::as_const(neu))
-                    m_ziel.SQLExecute(QStringLiteral("DROP INDEX main.") + i.name);
-                m_ziel.SQLExecute(QStringLiteral("INSERT INTO main.") + t.programm->name
-                                  + QStringLiteral(" SELECT * FROM quelle.") + t.programm->name);
-                for (const DBSchema::Index &i : std::as_const(neu))
-                    m_ziel.SQLExecute(DBSchema::CreateIndex(*t.programm, i, gb::DBTyp::SQLite));
-            });
-            if (kopiert) {
-                std::vector<Wert> werte;
-                Seiten::Kopf kopf;
-                // The values before the pictures, and the pictures' kinds from the header.
-                for (const Zeile &z : t.zeilen) {
-                    const int n = m_leser.Werte(z, m_puffer, werte, nullptr, 4096, &kopf);
-                    merke(t, merkmale, z, g, werte, n, kopf, nullptr);
-                }
-                m_gelesen = vorher + bytes;
-                zeige();
-                return;
-            }
+        if (!t.ganz || !m_angehaengt || !kopierbar(t, neu))
+            return false;
+        // The bar moves with the library's steps through it, about as many a row and an entry
+        // as each, and a stop ends it.
+        qint64 bytes = 0;
+        qint64 eintraege = 0;
+        for (const Zeile &z : t.zeilen)
+            bytes += z.zelle.laenge;
+        for (const Indexstand &i : t.indexe)
+            eintraege += qint64(i.eintraege.size());
+        const qint64 schritte
+            = std::max<qint64>(1, 8 * (qint64(t.zeilen.size()) + eintraege) / 4096);
+        const qint64 vorher = m_gelesen;
+        qint64 schritt = 0;
+        const gb::Schrittweise schrittweise(m_ziel, [&] {
+            schritt = std::min(schritt + 1, schritte);
+            m_gelesen = vorher + bytes * schritt / schritte;
+            zeige();
+            return !m_stand.Angehalten();
+        });
+        // An index that does not agree with the rows is left out of the copy and made anew.
+        const bool kopiert = m_ziel.Tolerant([&] {
+            for (const DBSchema::Index &i : std::as_const(neu))
+                m_ziel.SQLExecute(QStringLiteral("DROP INDEX main.") + i.name);
+            m_ziel.SQLExecute(QStringLiteral("INSERT INTO main.") + t.programm->name
+                              + QStringLiteral(" SELECT * FROM quelle.") + t.programm->name);
+            for (const DBSchema::Index &i : std::as_const(neu))
+                m_ziel.SQLExecute(DBSchema::CreateIndex(*t.programm, i, gb::DBTyp::SQLite));
+        });
+        if (!kopiert) {
             m_gelesen = vorher;
             if (m_stand.Angehalten())
                 throw Angehalten();
             Debug::SchreibeDebug(QStringLiteral("Rettung: %1 nicht kopiert: %2")
                                      .arg(t.programm->name, m_ziel.ErrorMessage()));
+            return false;
         }
+        std::vector<Wert> werte;
+        Seiten::Kopf kopf;
+        // The values before the pictures, and the pictures' kinds from the header.
+        for (const Zeile &z : t.zeilen) {
+            const int n = m_leser.Werte(z, m_puffer, werte, nullptr, 4096, &kopf);
+            merke(t, merkmale, z, g, werte, n, kopf, nullptr);
+        }
+        m_gelesen = vorher + bytes;
+        zeige();
+        return true;
+    }
+
+    // The rows one by one, as the pages hold them.
+    void schreibeZeilen(const Tabellenstand &t, const Merkmale &merkmale, Geschrieben &g)
+    {
         QStringList spalten {k("rowid")};
         spalten << t.spalten;
         gb::RohEinfuegen einfuegen(m_ziel, t.programm->name, spalten);
@@ -245,48 +258,12 @@ public:
         std::vector<Wert> werte;
         std::vector<int> fehlend;
         QByteArray puffer;
-        const QStringList schluessel = t.programm->schluessel.split(QLatin1Char(','));
         std::vector<int> verloren;
         Seiten::Kopf kopf;
+        const QStringList schluessel = t.programm->schluessel.split(QLatin1Char(','));
         for (const Zeile &z : t.zeilen) {
             const int n = m_leser.Werte(z, puffer, werte, &verloren, -1, &kopf);
-            if (n < 0) {
-                ++g.verloren;
-                continue;
-            }
-            // The values the record holds; a column added to the table after the row was
-            // stored is not among them and null in the row, not lost.
-            const int imSatz = n;
-            std::fill(zeile.begin(), zeile.end(), roh(Wert()));
-            zeile[0] = roh(Wert {Wert::Typ::Ganz, z.rowid, 0, {}});
-            fehlend.clear();
-            bool ohneSchluessel = false;
-            const int dateiSpalten = int(t.nachSpalte.size());
-            for (int i = 0; i < dateiSpalten; ++i) {
-                const int p = t.nachSpalte[size_t(i)];
-                if (p < 0 || i >= imSatz)
-                    continue;
-                const bool gelesen
-                    = std::find(verloren.begin(), verloren.end(), i) == verloren.end();
-                if (!gelesen) {
-                    fehlend.push_back(p);
-                    for (const QString &s : schluessel)
-                        ohneSchluessel = ohneSchluessel
-                            || t.spalten.at(p).compare(s.trimmed(), Qt::CaseInsensitive) == 0;
-                    continue;
-                }
-                const Wert &w = werte[size_t(i)];
-                const DBSchema::Spalte *sp = t.programmSpalten[size_t(p)];
-                if (sp && DBSchema::IstBild(*sp) && w.typ != Wert::Typ::Null
-                    && !detail::EndetWieBild(
-                        sp->name,
-                        w.bytes.last(std::min<qsizetype>(w.bytes.size(), detail::BildEnde)))) {
-                    fehlend.push_back(p);
-                    continue;
-                }
-                zeile[size_t(p) + 1] = roh(w);
-            }
-            if (ohneSchluessel) {
+            if (n < 0 || !fuelle(t, schluessel, z, werte, n, verloren, zeile, fehlend)) {
                 ++g.verloren;
                 continue;
             }
@@ -302,6 +279,43 @@ public:
             merke(t, merkmale, z, g, werte, n, kopf, &zeile, &fehlend);
             fortschritt(z.AusIndexen() ? 0 : z.zelle.laenge);
         }
+    }
+
+    // The new file's row (rowid first) of the n values read of a row, those the reading lost
+    // (verloren) null and in fehlend with the pictures that do not end as one: false where the
+    // value of a key column (of schluessel) is lost. A column added to the table after the row
+    // was stored is not among the values and null in the row, not lost.
+    static bool fuelle(const Tabellenstand &t, const QStringList &schluessel, const Zeile &z,
+                       const std::vector<Wert> &werte, int n, const std::vector<int> &verloren,
+                       std::vector<gb::RohWert> &zeile, std::vector<int> &fehlend)
+    {
+        std::fill(zeile.begin(), zeile.end(), roh(Wert()));
+        zeile[0] = roh(Wert {Wert::Typ::Ganz, z.rowid, 0, {}});
+        fehlend.clear();
+        const int dateiSpalten = std::min(int(t.nachSpalte.size()), n);
+        for (int i = 0; i < dateiSpalten; ++i) {
+            const int p = t.nachSpalte[size_t(i)];
+            if (p < 0)
+                continue;
+            if (std::find(verloren.begin(), verloren.end(), i) != verloren.end()) {
+                for (const QString &s : schluessel)
+                    if (t.spalten.at(p).compare(s.trimmed(), Qt::CaseInsensitive) == 0)
+                        return false;
+                fehlend.push_back(p);
+                continue;
+            }
+            const Wert &w = werte[size_t(i)];
+            const DBSchema::Spalte *sp = t.programmSpalten[size_t(p)];
+            if (sp && DBSchema::IstBild(*sp) && w.typ != Wert::Typ::Null
+                && !detail::EndetWieBild(
+                    sp->name,
+                    w.bytes.last(std::min<qsizetype>(w.bytes.size(), detail::BildEnde)))) {
+                fehlend.push_back(p);
+                continue;
+            }
+            zeile[size_t(p) + 1] = roh(w);
+        }
+        return true;
     }
 
     // The list columns that could not be read, set again as a new database has them.
