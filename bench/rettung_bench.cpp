@@ -195,11 +195,12 @@ void BM_ZeilenweiseKopie(benchmark::State &state)
 } // namespace
 
 // The machine is shared: each figure is the median of three runs, the library's copy first and
-// last.
+// last. The time of the process's CPU, since the rescue judges its rows on several threads.
 #define GB_BENCH(fn)                                                                               \
     BENCHMARK(fn)                                                                                  \
         ->Unit(benchmark::kMillisecond)                                                            \
         ->UseRealTime()                                                                            \
+        ->MeasureProcessCPUTime()                                                                  \
         ->Iterations(1)                                                                            \
         ->Repetitions(3)                                                                           \
         ->ReportAggregatesOnly(true)
