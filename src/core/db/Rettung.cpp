@@ -203,10 +203,8 @@ public:
             return false;
         // The bar moves with the library's steps through it, about as many a row and an entry
         // as each, and a stop ends it.
-        qint64 bytes = 0;
+        const qint64 bytes = nutzlast(t);
         qint64 eintraege = 0;
-        for (const Zeile &z : t.zeilen)
-            bytes += z.zelle.laenge;
         for (const Indexstand &i : t.indexe)
             eintraege += qint64(i.eintraege.size());
         const qint64 schritte
@@ -250,6 +248,37 @@ public:
 
     // The rows one by one, as the pages hold them.
     void schreibeZeilen(const Tabellenstand &t, const Merkmale &merkmale, Geschrieben &g)
+    {
+        // Rows without pages of their own beyond the leaf: the table's indexes are made once
+        // its rows are in, in one pass each, instead of an entry at a time in the order of the
+        // rows. Rows that hold pictures keep the indexes made first: made afterwards, each would
+        // read the rows again, pictures and all.
+        const qint64 bytes = nutzlast(t);
+        const bool indexeDanach
+            = !t.zeilen.empty() && bytes / qint64(t.zeilen.size()) < KleineZeile;
+        const QVector<DBSchema::Index> indexe
+            = indexeDanach ? DBSchema::Indexe(*t.programm, gb::DBTyp::SQLite)
+                           : QVector<DBSchema::Index>();
+        for (const DBSchema::Index &i : indexe)
+            m_ziel.SQLExecute(QStringLiteral("DROP INDEX main.") + i.name);
+        schreibeJedeZeile(t, merkmale, g);
+        for (const DBSchema::Index &i : indexe)
+            m_ziel.SQLExecute(DBSchema::CreateIndex(*t.programm, i, gb::DBTyp::SQLite));
+    }
+
+    // The bytes of the table's rows as their cells give them.
+    static qint64 nutzlast(const Tabellenstand &t)
+    {
+        qint64 n = 0;
+        for (const Zeile &z : t.zeilen)
+            n += z.zelle.laenge;
+        return n;
+    }
+
+    // The mean bytes a row below which its table's indexes are made after its rows.
+    static constexpr qint64 KleineZeile = 4096;
+
+    void schreibeJedeZeile(const Tabellenstand &t, const Merkmale &merkmale, Geschrieben &g)
     {
         QStringList spalten {k("rowid")};
         spalten << t.spalten;
