@@ -697,6 +697,22 @@ TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisag
     }
 }
 
+namespace {
+
+// The damaged copy kopie rescued into a file beside it: every row of the sound file heil whose
+// page is not among those the damage hit comes back, and the new file holds modelle models.
+void rettetAlles(const QString &heil, const QString &kopie, const std::vector<int> &beschaedigt,
+                 qint64 modelle)
+{
+    const QString ziel = QFileInfo(kopie).dir().filePath(s("gerettet.rsd"));
+    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+    ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+    EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, beschaedigt));
+    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), modelle);
+}
+
+} // namespace
+
 // Models deleted stay deleted: their rows may still stand on pages that the file keeps free
 // (where pages are not wiped when freed), as the table's earlier pages do after a rebuild of the
 // table (as an upgrade rebuilds it) that left out the models deleted meanwhile. When the models'
@@ -729,11 +745,7 @@ TEST(Rettung, ModelsDeletedStayDeletedThoughTheFreedPagesStillHoldThem)
         wurzeln.push_back(Beschaedigung::Wurzel(kopie, index));
     ASSERT_TRUE(Beschaedigung::Seiten(kopie, wurzeln).ok());
 
-    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
-    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
-    ASSERT_TRUE(b.ok) << b.fehler.toStdString();
-    EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, wurzeln));
-    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 150);
+    rettetAlles(heil, kopie, wurzeln, 150);
 }
 
 // A file upgraded from an older schema stores the rows of its models written before the upgrade
@@ -756,11 +768,7 @@ TEST(Rettung, AModelStoredBeforeAnUpgradeAddedItsLastColumnsComesBackWithThemEmp
     const Beschaedigung::Schaden schaden = Beschaedigung::Blatt(kopie, s("Modelle"));
     ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
 
-    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
-    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
-    ASSERT_TRUE(b.ok) << b.fehler.toStdString();
-    EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
-    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 200);
+    rettetAlles(heil, kopie, schaden.seiten, 200);
 }
 
 // How far the rescue is rises from 0 to its end, through the reading and the writing, also while
