@@ -91,6 +91,15 @@ QString text(const Wert &w)
     return QString();
 }
 
+// The bytes of the table's rows as their cells give them.
+qint64 nutzlast(const Tabellenstand &t)
+{
+    qint64 n = 0;
+    for (const Zeile &z : t.zeilen)
+        n += z.zelle.laenge;
+    return n;
+}
+
 gb::RohWert roh(const Wert &w)
 {
     gb::RohWert r;
@@ -264,15 +273,6 @@ public:
         schreibeJedeZeile(t, merkmale, g);
         for (const DBSchema::Index &i : indexe)
             m_ziel.SQLExecute(DBSchema::CreateIndex(*t.programm, i, gb::DBTyp::SQLite));
-    }
-
-    // The bytes of the table's rows as their cells give them.
-    static qint64 nutzlast(const Tabellenstand &t)
-    {
-        qint64 n = 0;
-        for (const Zeile &z : t.zeilen)
-            n += z.zelle.laenge;
-        return n;
     }
 
     // The mean bytes a row below which its table's indexes are made after its rows.
@@ -840,8 +840,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     // How far the writing is, by the bytes of the rows written.
     qint64 zuSchreiben = 0;
     for (const Tabellenstand &t : leser.Tabellen())
-        for (const Zeile &zeile : t.zeilen)
-            zuSchreiben += zeile.zelle.laenge;
+        zuSchreiben += nutzlast(t);
     Retter retter(leser, *z, s, zuSchreiben);
     bool geschrieben = false;
     bool angehaengt = false;

@@ -221,7 +221,7 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
     // Stopped, or the run quits: nothing stays, and nothing is told.
     if (b.angehalten || Hooks::QuitRequested()) {
         if (b.ok)
-            QFile::remove(neu);
+            Entferne(neu);
         return {};
     }
     if (!b.ok) {
