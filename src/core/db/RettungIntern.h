@@ -156,9 +156,8 @@ private:
         Seiten::Kopf eintragKopf;
     };
     // What the indexes say of the row, in every column with voll, else in each one's first;
-    // jeIndex gets each index's say (1 holds it so, -1 contradicts it, 0 cannot tell).
-    Urteil urteile(const Tabellenstand &t, const Zeile &z, bool voll,
-                   std::vector<qint8> *jeIndex) const;
+    // jeIndex gets each index's say (1 holds it so, -1 contradicts it, 0 cannot tell); nb is the
+    // scratch space of the thread it runs on.
     Urteil urteile(const Tabellenstand &t, const Zeile &z, bool voll, std::vector<qint8> *jeIndex,
                    Notizen &nb) const;
     // Which of the table's rows its indexes take for its own (urteile), each index's count of

@@ -501,7 +501,7 @@ int Leser::getroffen(const Tabellenstand &t, const std::vector<Zeile> &zeilen) c
     int treffer = 0;
     const size_t schritt = std::max<size_t>(1, zeilen.size() / 8);
     for (size_t r = 0; r < zeilen.size(); r += schritt) {
-        const Urteil u = urteile(t, zeilen[r], false, nullptr);
+        const Urteil u = urteile(t, zeilen[r], false, nullptr, m_notizen);
         if (u.Echt() && u.dafuer > 0)
             ++treffer;
     }
@@ -705,12 +705,6 @@ void Leser::ErgaenzeAusIndexen()
         std::sort(t.zeilen.begin(), t.zeilen.end(),
                   [](const Zeile &a, const Zeile &b) { return a.rowid < b.rowid; });
     }
-}
-
-Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
-                      std::vector<qint8> *jeIndex) const
-{
-    return urteile(t, z, voll, jeIndex, m_notizen);
 }
 
 Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
