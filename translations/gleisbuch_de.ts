@@ -4289,6 +4289,39 @@ PostgreSQL-Server</translation>
         <comment>ResBilderUebersprungen</comment>
         <translation>^1 Bilddateien konnten nicht als Bild gelesen werden und wurden ausgelassen.</translation>
     </message>
+    <message>
+        <location filename="../src/core/exchange/ImportVorschau.cpp" line="+1"/>
+        <source>The value &quot;^1&quot; is not a date: expected is a date in the format ^2, such as ^3</source>
+        <comment>ResZelleDatum</comment>
+        <translation>Der Wert „^1“ ist kein Datum: erwartet wird ein Datum im Format ^2, etwa ^3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/exchange/ImportVorschau.cpp" line="+1"/>
+        <source>The value &quot;^1&quot; is not an amount: expected is an amount such as ^2 or ^3</source>
+        <comment>ResZelleBetrag</comment>
+        <translation>Der Wert „^1“ ist kein Betrag: erwartet wird ein Betrag wie ^2 oder ^3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/exchange/ImportVorschau.cpp" line="+1"/>
+        <source>The value &quot;^1&quot; is not an amount: expected is an amount such as ^2</source>
+        <comment>ResZelleBetragEins</comment>
+        <translation>Der Wert „^1“ ist kein Betrag: erwartet wird ein Betrag wie ^2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/exchange/ImportVorschau.cpp" line="+1"/>
+        <source>The value &quot;^1&quot; is not in the preset list of this column: expected is one of its values, or &quot;^2&quot; ticked to add it</source>
+        <comment>ResZelleVorgabe</comment>
+        <translation>Der Wert „^1“ steht nicht in der Vorgabeliste dieser Spalte: erwartet wird einer ihrer Werte, oder „^2“ angekreuzt, um ihn hinzuzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <location filename="../src/gui/exchange/ImportDialog.cpp" line="+1"/>
+        <source>Row ^1, ^2: ^3</source>
+        <comment>ResZelleOrt</comment>
+        <translation>Zeile ^1, ^2: ^3</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialogDatei</name>
