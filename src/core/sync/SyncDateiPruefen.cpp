@@ -395,7 +395,11 @@ private:
     {
         const qsizetype n = m_felder.size();
         const bool geloescht = !m_tabelle;
-        const bool anzahl = geloescht ? n == 3 : m_tabelle->anzahlen.contains(int(n));
+        // One writer wrote the section: every row has the layout of the first. A row whose
+        // separators were lost may have the count of an older layout, with its values shifted.
+        const bool anzahl = (geloescht ? n == 3 : m_tabelle->anzahlen.contains(int(n)))
+            && (m_nummer == 1 || n == m_anzahl);
+        m_anzahl = n;
         if (!anzahl)
             return nichtB(QStringLiteral("row %1 of the %2 section has %3 fields")
                               .arg(m_nummer)
@@ -474,6 +478,7 @@ private:
     const Tabelle *m_tabelle = nullptr; // none for the deletions
     QString m_name;
     int m_nummer = 0;
+    qsizetype m_anzahl = 0; // the fields of the section's first row
     bool m_leer = true; // nothing of the section read yet
     qint64 m_zeileVon = 0;
     qint64 m_feldVon = 0;

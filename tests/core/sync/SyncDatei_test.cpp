@@ -279,6 +279,21 @@ TEST_P(SyncDateiSammlung, AFileThatIsNotWholeIsRefusedAndTheDatabaseStaysAsItWas
              const qsizetype i = Nach(t, "<Spalte>", Nach(t, "<KategorienTabelle>"));
              return k.remove(i, 8);
          }},
+        {"a model row with the field count of an older layout",
+         [](const QByteArray &t) {
+             // Its last separators lost: the count fits a layout, not the rows beside it.
+             const QVector<int> &anzahlen = FindeTabelle(s("Modelle"))->anzahlen;
+             EXPECT_GE(anzahlen.size(), 2);
+             qsizetype weg = anzahlen.last() - anzahlen.value(anzahlen.size() - 2);
+             const qsizetype a = Nach(t, "<Zeile>", Nach(t, "<ModelleTabelle>"));
+             QByteArray k = t;
+             for (qsizetype i = Nach(t, "<Zeile>", a + 7); weg > 0; --weg) {
+                 i = k.lastIndexOf("<Spalte>", i - 1);
+                 EXPECT_GT(i, a);
+                 k.remove(i, 8);
+             }
+             return k;
+         }},
         {"a deletion section in a full export",
          [](const QByteArray &t) { return t + "<GeloeschtTabelle></GeloeschtTabelle>"; }},
     };
