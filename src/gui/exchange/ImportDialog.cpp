@@ -121,8 +121,9 @@ ImportDialog::ImportDialog(QWidget *parent, Quelle quelle)
          .hoehe = 20, .text = &Resourcen::ResErgaenzen},
         {.name = "FehlerTitel", .art = Art::Label, .links = 20, .oben = 320, .breite = 71,
          .hoehe = 18, .text = &Resourcen::ResVorschauDP},
-        {.name = "FehlerGrund", .art = Art::Label, .links = 95, .oben = 320,
-         .breite = breite - 75, .hoehe = 18, .kanten = A::Kanten(A::L | A::T | A::R)},
+        {.name = "FehlerGrund", .art = Art::Label, .links = 95, .oben = 305,
+         .breite = breite - 75, .hoehe = 34, .kanten = A::Kanten(A::L | A::T | A::R),
+         .textGroesse = 12, .ausrichtung = Qt::AlignLeft | Qt::AlignBottom},
         {.name = "Hauptliste", .art = Art::Behaelter, .links = 20, .oben = 340, .breite = breite,
          .hoehe = numbers ? 148 : 78, .kanten = A::Kanten(A::L | A::T | A::R | A::B), .tabStopp = false},
         {.name = "Aktualisieren", .art = Art::PushButton, .links = 20, .oben = unten, .breite = 105,
@@ -180,6 +181,7 @@ ImportDialog::ImportDialog(QWidget *parent, Quelle quelle)
     hinweis->setAttribute(Qt::WA_TransparentForMouseEvents);
     hinweis->raise();
     FehlerGrund()->setStyleSheet(QStringLiteral("color: rgb(200,0,0)"));
+    FehlerGrund()->setWordWrap(true);
     if (auto *nh = m_form->Hole<QLabel>(QStringLiteral("NumbersHinweis")))
         nh->setStyleSheet(QStringLiteral("color: rgb(200,0,0)"));
     OK()->setEnabled(false);
@@ -454,7 +456,15 @@ void ImportDialog::ZeigeGrund(int zeile, int spalte)
                              .replace(QStringLiteral("^2"), titel)
                              .replace(QStringLiteral("^3"), m_vorschau.gruende[z].value(s));
     label->setToolTip(text);
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
+    // Two lines at most; the tooltip holds it whole.
+    const QFontMetrics fm = label->fontMetrics();
+    QString kurz = text;
+    for (int breite = 2 * label->width(); breite > 0
+         && fm.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, kurz).height()
+             > label->height();
+         breite -= fm.averageCharWidth() * 4)
+        kurz = fm.elidedText(text, Qt::ElideRight, breite);
+    label->setText(kurz);
 }
 
 QString ImportDialog::ResZelleOrt()
