@@ -181,6 +181,12 @@ public:
         for (const QString &name : namen) {
             m_tabelle = Synchronisieren::FindeTabelle(name);
             m_name = name;
+            const bool modelle = name == QLatin1String("Modelle");
+            m_iBezug = index(name == QLatin1String("Ersatzteile") ? "HistorieID" : "ModellID");
+            m_iWert = index("Wert");
+            m_iBaureihe = modelle ? index("Baureihe") : -1;
+            m_iAufschrift = modelle ? index("Aufschrift") : -1;
+            m_iArtikel = modelle ? index("ArtikelNummer") : -1;
             if (!abschnitt())
                 return std::move(m_b);
         }
@@ -405,24 +411,13 @@ private:
                               .arg(m_nummer)
                               .arg(m_name)
                               .arg(n));
-        const QString id = geloescht ? m_felder.at(1) : m_felder.at(0);
+        const QString &id = geloescht ? m_felder.at(1) : m_felder.at(0);
+        if (m_iBaureihe >= 0)
+            m_b.modellNamen.insert(id, feld(m_iBaureihe) + QChar(0x1F) + feld(m_iAufschrift)
+                                           + QChar(0x1F) + feld(m_iArtikel));
+        else if (m_tabelle && m_tabelle->name == QLatin1String("Historie"))
+            m_b.historieModell.insert(id, feld(m_iBezug));
         Mangel m;
-        m.tabelle = m_name;
-        m.id = id;
-        if (m_tabelle) {
-            const QString bezug = m_tabelle->name == QLatin1String("Ersatzteile")
-                ? feld(QStringLiteral("HistorieID"))
-                : feld(QStringLiteral("ModellID"));
-            m.bezug = bezug;
-            m.wert = feld(QStringLiteral("Wert"));
-            if (m_tabelle->name == QLatin1String("Modelle"))
-                m_b.modellNamen.insert(id, Rettung::ModellName(feld(QStringLiteral("Baureihe")),
-                                                               feld(QStringLiteral("Aufschrift")),
-                                                               feld(QStringLiteral("ArtikelNummer")),
-                                                               id));
-            else if (m_tabelle->name == QLatin1String("Historie"))
-                m_b.historieModell.insert(id, bezug);
-        }
         bool zeileGut = m_zeileUtf8;
         if (zeileGut && m_tabelle) {
             QList<QStringView> ansicht;
@@ -430,6 +425,12 @@ private:
                 ansicht << QStringView(f);
             QString grund;
             zeileGut = Synchronisieren::PruefeZeile(*m_tabelle, ansicht, grund);
+        }
+        if (!zeileGut || !m_bildMaengel.isEmpty()) {
+            m.tabelle = m_name;
+            m.id = id;
+            m.bezug = feld(m_iBezug);
+            m.wert = feld(m_iWert);
         }
         if (!zeileGut) {
             // The row goes with one of the separators beside it.
@@ -448,17 +449,18 @@ private:
         return true;
     }
 
-    // A field of the row by its column, empty when the row's layout lacks it.
-    QString feld(const QString &spalte) const
+    // Where the column's field stands in the table's rows; -1 for none.
+    int index(const char *spalte) const
     {
-        if (!m_tabelle)
-            return QString();
-        for (int i = 0; i < m_tabelle->felder.size() && i < m_felder.size(); ++i) {
-            if (m_tabelle->felder.at(i).spalte.compare(spalte, Qt::CaseInsensitive) == 0)
-                return m_felder.at(i);
+        for (int i = 0; m_tabelle && i < m_tabelle->felder.size(); ++i) {
+            if (m_tabelle->felder.at(i).spalte.compare(QLatin1String(spalte), Qt::CaseInsensitive)
+                == 0)
+                return i;
         }
-        return QString();
+        return -1;
     }
+    // A field of the row, empty when the row's layout lacks it.
+    QString feld(int i) const { return i >= 0 ? m_felder.value(i) : QString(); }
 
     struct BildMangel
     {
@@ -479,6 +481,12 @@ private:
     QString m_name;
     int m_nummer = 0;
     qsizetype m_anzahl = 0; // the fields of the section's first row
+    // Where the fields that name a row stand in its table's rows.
+    int m_iBezug = -1;
+    int m_iWert = -1;
+    int m_iBaureihe = -1;
+    int m_iAufschrift = -1;
+    int m_iArtikel = -1;
     bool m_leer = true; // nothing of the section read yet
     qint64 m_zeileVon = 0;
     qint64 m_feldVon = 0;
@@ -506,8 +514,10 @@ QStringList Benenne(const Befund &b, const QVector<Mangel> &maengel,
                     const std::function<QString(const QString &id)> &namen)
 {
     const auto modell = [&](const QString &id) {
-        if (const auto i = b.modellNamen.constFind(id); i != b.modellNamen.constEnd())
-            return *i;
+        if (const auto i = b.modellNamen.constFind(id); i != b.modellNamen.constEnd()) {
+            const QStringList teile = i->split(QChar(0x1F));
+            return Rettung::ModellName(teile.value(0), teile.value(1), teile.value(2), id);
+        }
         const QString n = namen ? namen(id) : QString();
         return n.isEmpty() ? Rettung::ModellName(QString(), QString(), QString(), id) : n;
     };

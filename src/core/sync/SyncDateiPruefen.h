@@ -42,7 +42,8 @@ struct Befund
     bool gesamt = false; // a full export
     QHash<QString, Abschnitt> abschnitte; // by the table's exchange name, "Geloescht" too
     QVector<Mangel> maengel; // in the file's order
-    QHash<QString, QString> modellNamen; // model ID: its class, label and item number
+    // Model ID: its class, label and item number, joined by the unit separator U+001F.
+    QHash<QString, QString> modellNamen;
     QHash<QString, QString> historieModell; // history entry ID: its model's ID
 };
 

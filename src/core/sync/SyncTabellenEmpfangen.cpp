@@ -31,7 +31,8 @@ std::pair<qint64, qint64> bereich(const Tabelle &t, const QString &spalte)
     return {-(qint64(1) << 53), qint64(1) << 53};
 }
 
-// Without a database the preset references are not looked up: the check pass of a sync file.
+// Without a database only what can refuse the row is looked at (the check pass of a sync
+// file): the values that are converted whatever they hold and the preset references are not.
 bool pruefe(gb::Datenbank *db, const Tabelle &t, const QList<QStringView> &felder, Werte &w,
             QString &grund)
 {
@@ -48,6 +49,8 @@ bool pruefe(gb::Datenbank *db, const Tabelle &t, const QList<QStringView> &felde
             grund = fd.spalte + QStringLiteral(": too long");
             return false;
         }
+        if (!db && fd.ein != Ein::Verweis && fd.ein != Ein::Ganz && fd.ein != Ein::Betrag)
+            continue;
         const QString roh = felder.at(i).toString();
         QVariant wert;
         switch (fd.ein) {
@@ -97,8 +100,6 @@ bool pruefe(gb::Datenbank *db, const Tabelle &t, const QList<QStringView> &felde
             wert = SQLKategorie2Kategorie(StringUtils::ConvertFromXML(roh));
             break;
         case Ein::Vorgabe:
-            if (!db)
-                continue;
             wert = KorrigiereVorgabewert(*db, roh, fd.extra);
             break;
         case Ein::Bild:

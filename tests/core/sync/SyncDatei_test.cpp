@@ -10,6 +10,7 @@
 #include "core/util/StringUtils.h"
 #include "support/Dateien.h"
 #include "support/Foto.h"
+#include "support/TexteSichtbar.h"
 
 #include <QRandomGenerator>
 
@@ -353,6 +354,24 @@ TEST_P(SyncDateiSammlung, TheFullImportsQuestionSaysWhatItReplacesAndRemoves)
         EXPECT_TRUE(SyncDatei::ResGesamtFolgen().contains(s(genannt))) << genannt;
     EXPECT_EQ(Anzahl(s("Zugbildung")), 3);
     EXPECT_EQ(Anzahl(s("Dokumente")), 3);
+
+    // In German, and so is the refusal of a file cut short.
+    DeutscheTexte deutsch;
+    ASSERT_TRUE(deutsch.Geladen());
+    TestUmgebung::Zuruecksetzen();
+    TestUmgebung::AntworteFrage(1);
+    EXPECT_FALSE(SyncDatei::SyncImport(db(), pfad()));
+    ASSERT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+    const QString frage = TestUmgebung::Gesehen().fragen.first();
+    EXPECT_TRUE(frage.startsWith(s("Aktuelle Datenbank mit den Werten aus dem Import "
+                                   "überschreiben?\r\r"))) << frage.toStdString();
+    for (const char *genannt : {"Zugbildung", "Dokumente", "voller Größe"})
+        EXPECT_TRUE(frage.contains(s(genannt))) << genannt;
+    Dateien::schreibe(Geschnitten(), Dateien::lies(pfad()).chopped(1));
+    EXPECT_FALSE(SyncDatei::SyncImport(db(), Geschnitten()));
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(
+        s("Exportieren Sie die Datei noch einmal auf dem Telefon")));
 }
 
 TEST_P(SyncDateiSammlung, ARowThatCannotBeTakenWholeIsNamedAndAFullImportAsksFirst)
