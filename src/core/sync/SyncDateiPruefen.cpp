@@ -322,8 +322,9 @@ private:
                 return nichtB(QStringLiteral("a marker of the markup inside the ") + m_name
                               + QStringLiteral(" section"));
             } else {
+                // The buffer may have moved while the markers were looked for.
                 m_leer = false;
-                feldBytes(p, 1);
+                feldBytes(m_puffer.constData() + m_i, 1);
                 ++m_i;
                 ++m_pos;
             }
