@@ -4872,6 +4872,20 @@ The database in use has not been changed.</source>
 
 Die genutzte Datenbank wurde nicht verändert.</translation>
     </message>
+    <message>
+        <source>The file ^1 is damaged: a part of it cannot be read. It has not been imported, and the database in use has not been changed.
+
+Open it with File &gt; Database &gt; Local database &gt; Open...: ^P then offers to open it read-only, to look at the collection and export what can still be read, or to rescue it to a new database.</source>
+        <comment>ResBeschaedigt</comment>
+        <translation>Die Datei ^1 ist beschädigt: Ein Teil davon kann nicht gelesen werden. Sie wurde nicht importiert, und die verwendete Datenbank wurde nicht verändert.
+
+Öffnen Sie sie mit Ablage &gt; Datenbank &gt; Lokale Datenbank &gt; Öffnen...: ^P bietet dann an, sie schreibgeschützt zu öffnen, um die Sammlung anzusehen und zu exportieren, was noch gelesen werden kann, oder sie in eine neue Datenbank zu retten.</translation>
+    </message>
+    <message>
+        <source>The file ^1 is not a database of ^P. It has not been imported, and the database in use has not been changed.</source>
+        <comment>ResKeineProgrammDatenbank</comment>
+        <translation>Die Datei ^1 ist keine Datenbank von ^P. Sie wurde nicht importiert, und die verwendete Datenbank wurde nicht verändert.</translation>
+    </message>
 </context>
 <context>
     <name>ServerSemaphore</name>

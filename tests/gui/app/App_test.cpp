@@ -103,6 +103,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -575,6 +576,88 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
         EXPECT_TRUE(QDir(sicherungen.path())
                         .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad))) << "the lock file stays";
+    }
+}
+
+// While the file's check still runs beside the main window, nothing can be started: the record
+// buttons and every menu command but Quit are off, and stay off however often the menus are
+// passed; its verdict, here the damaged file's question, comes first. A sound file's verdict turns
+// them on again.
+TEST_F(StartTest, NothingCanBeStartedBeforeTheFileCheckHasGivenItsVerdict)
+{
+    for (const bool beschaedigt : {true, false}) {
+        SCOPED_TRACE(beschaedigt ? "damaged" : "sound");
+        TestUmgebung::Zuruecksetzen();
+        MitGebrauchterDatenbank();
+        // A run before has left its windows' state in it: the start writes nothing then and
+        // does not wait for the check.
+        Lauf();
+        if (beschaedigt) {
+            Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+        } else {
+            // A sound file changed elsewhere: read at its next opening.
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+            ModellFabrik(*d).VieleModelle(1);
+            d->Close();
+        }
+        // The one core the budget gives is held by a job of the test's: the check waits for it.
+        gb::Werkstatt::SetzeBudget(1);
+        std::promise<void> begonnen;
+        std::promise<void> weiter;
+        std::shared_future<void> frei = weiter.get_future().share();
+        gb::Werkstatt halter({QStringLiteral("holder"), 1, 0, {}});
+        auto gehalten = halter.Stelle([&begonnen, frei] {
+            begonnen.set_value();
+            frei.wait();
+            return gb::Erledigt {};
+        });
+        begonnen.get_future().wait();
+        TestUmgebung::AntworteFrage(1); // quit
+        const auto alleAus = [] {
+            QStringList an;
+            QList<MenuItem *> offen = HauptMenue::Instanz()->Items();
+            while (!offen.isEmpty()) {
+                MenuItem *i = offen.takeLast();
+                if (i->Count() > 0)
+                    offen += i->Items();
+                else if (i->Enabled() && i->Name() != QLatin1String("AblageBeenden"))
+                    an << i->Name();
+            }
+            return an.join(QLatin1Char(' ')).toStdString();
+        };
+        Lauf([&](app &) {
+            Modelle *m = Modelle::Offen();
+            ASSERT_NE(m, nullptr);
+            EXPECT_TRUE(Schreibschutz::Unentschieden());
+            for (int pass = 0; pass < 2; ++pass) {
+                m->activateWindow();
+                QTest::qWait(20);
+                Menue::Aktualisiere();
+                EXPECT_FALSE(m->Einfuegen()->isEnabled());
+                EXPECT_FALSE(m->Aendern()->isEnabled());
+                EXPECT_FALSE(m->Loeschen()->isEnabled());
+                EXPECT_FALSE(m->Kopieren()->isEnabled());
+                EXPECT_EQ(alleAus(), "") << "commands on before the verdict";
+                EXPECT_TRUE(item("AblageBeenden")->Enabled());
+            }
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList());
+            weiter.set_value();
+            if (beschaedigt) {
+                // The question, answered with Quit.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [] { return !TestUmgebung::Gesehen().fragen.isEmpty(); }, 10'000));
+                return;
+            }
+            EXPECT_TRUE(QTest::qWaitFor([] { return !Schreibschutz::Unentschieden(); }, 10'000));
+            EXPECT_TRUE(QTest::qWaitFor([m] { return m->Einfuegen()->isEnabled(); }, 10'000));
+            Menue::Aktualisiere();
+            EXPECT_TRUE(item("LokalOeffnen")->Enabled());
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList());
+            Hooks::RequestQuit();
+        });
+        EXPECT_TRUE(gehalten.Hole());
+        gb::Werkstatt::SetzeBudget(0);
+        EXPECT_EQ(GlobaleDaten::ForceQuit, beschaedigt);
     }
 }
 
