@@ -124,6 +124,8 @@ QString ResNichtLesbar(const QString &kommentar = QString());
 // "^1" the file.
 QString ResAnderesSchema(const QString &kommentar = QString());
 QString ResNichtGeschrieben(const QString &kommentar = QString());
+// The new file could not be made for a cause other than the disk or the folder.
+QString ResBibliothekFehler(const QString &kommentar = QString());
 // "^1" models, "^2" history entries, "^3" spare parts, "^4" pictures.
 QString ResEnthaelt(const QString &kommentar = QString());
 QString ResFehlendModelle(const QString &kommentar = QString());

@@ -291,6 +291,9 @@ Gang Karte::geh(quint32 wurzel, bool tabelle, const std::function<bool()> &weite
             continue;
         }
         m_besitz[seite] = Baum;
+        // Its cells are read, but the library's reading of the tree stops there.
+        if (s->zahlFalsch)
+            g.ganz = false;
         if (!tabelle || !s->Innen())
             g.seiten.push_back(seite);
         if (!s->Innen())

@@ -45,7 +45,8 @@ struct Gang
     // The pages that hold its rows (a table's leaves) or its entries (every page of an index),
     // in the tree's order. Whether their rows are the table's, the rows and the indexes tell.
     std::vector<quint32> seiten;
-    // Every page it reached was a sound page of its kind, and no other tree's.
+    // Every page it reached was a sound page of its kind, and no other tree's (a leaf whose
+    // count of cells is damaged is not, though its cells are read).
     bool ganz = true;
 };
 
