@@ -58,6 +58,9 @@ public:
     // partial); schritt is told how many pages were looked at.
     explicit Karte(const Seiten::Datei &datei, const std::function<bool()> &weiter = {},
                    const std::function<void(quint32)> &schritt = {});
+    // The schema and the trees of the tables named (and their overflow chains) alone: what a
+    // look at a few small tables of a file needs, without reading the rest of it.
+    Karte(const Seiten::Datei &datei, const QStringList &tabellen);
 
     const Seiten::Datei &Datei() const { return m_datei; }
     // The schema's own tree could be walked whole.
