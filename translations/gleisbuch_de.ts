@@ -371,6 +371,11 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Die neue Datenbank konnte nicht geschrieben werden. Prüfen Sie, ob genug Platz frei ist und ob in den Ordner geschrieben werden darf.</translation>
     </message>
     <message>
+        <source>The new database could not be made: the database library reported an error (see the details). The damaged file is as it was.</source>
+        <comment>ResBibliothekFehler</comment>
+        <translation>Die neue Datenbank konnte nicht angelegt werden: Die Datenbankbibliothek hat einen Fehler gemeldet (siehe Details). Die beschädigte Datei ist unverändert.</translation>
+    </message>
+    <message>
         <source>It holds ^1 models, ^2 history entries, ^3 spare parts and ^4 pictures.</source>
         <comment>ResEnthaelt</comment>
         <translation>Sie enthält ^1 Modelle, ^2 Historieneinträge, ^3 Ersatzteile und ^4 Bilder.</translation>

@@ -1344,15 +1344,31 @@ TEST_F(StartTest, CancelEscapeOrClosingTheProgressWindowStopsTheRescueAndMakesNo
 // A file cut short, as an interrupted copy or a full disk leaves it, whose header and list of
 // tables can still be read, is a damaged file like any other: the start asks what to do; the
 // read-only run shows every model whose page is still in the file, its rescue gives them to a
-// new database to go on with, and the file keeps every byte.
-TEST_F(StartTest, AFileCutShortGetsTheDamagedFileQuestionItsReadOnlyRunAndItsRescue)
+// new database to go on with, and the file keeps every byte. So is a file whose header a flipped
+// bit damaged (its page size, its count of pages), which the library refuses or reads as other
+// pages: the read-only run and the rescue read it by the pages themselves, every model of it.
+TEST_F(StartTest, AFileCutShortOrWithADamagedHeaderGetsTheDamagedFileQuestionAndAllItHolds)
 {
     struct Fall
     {
         const char *name;
-        int seiten; // cut off its end; 0: the share below
-        double anteil;
-    } faelle[] = {{"one page", 1, 0}, {"22 % of its pages", 0, 0.22}};
+        std::function<Beschaedigung::Schaden(const QString &)> schade;
+        bool gekuerzt; // the file is shorter than its header says
+    };
+    const Fall faelle[] = {
+        {"one page", [](const QString &p) { return Beschaedigung::Kuerze(p, 1); }, true},
+        {"22 % of its pages", [](const QString &p) { return Beschaedigung::KuerzeAnteil(p, 0.22); },
+         true},
+        {"page size 4096", [](const QString &p) { return Beschaedigung::Seitengroesse(p, 4096); },
+         false},
+        {"page size 65536", [](const QString &p) { return Beschaedigung::Seitengroesse(p, 65536); },
+         true},
+        {"count of pages half the file's",
+         [](const QString &p) {
+             return Beschaedigung::Kopfseiten(p, quint32(Beschaedigung::Seitenzahl(p) / 2));
+         },
+         false},
+    };
     for (const Fall &fall : faelle) {
         for (const int antwort : {0, 2}) { // read-only, rescue
             SCOPED_TRACE(std::string(fall.name) + (antwort == 0 ? " read-only" : " rescue"));
@@ -1362,11 +1378,9 @@ TEST_F(StartTest, AFileCutShortGetsTheDamagedFileQuestionItsReadOnlyRunAndItsRes
             QTemporaryDir ausgabe;
             const QString heil = QDir(ausgabe.path()).filePath(QStringLiteral("heil.rsd"));
             ASSERT_TRUE(QFile::copy(db->pfad, heil));
-            const Beschaedigung::Schaden schaden = fall.seiten
-                ? Beschaedigung::Kuerze(db->pfad, fall.seiten)
-                : Beschaedigung::KuerzeAnteil(db->pfad, fall.anteil);
+            const Beschaedigung::Schaden schaden = fall.schade(db->pfad);
             ASSERT_TRUE(schaden.fehler.isEmpty()) << schaden.fehler.toStdString();
-            ASSERT_FALSE(DBAktualisieren::IstVollstaendig(db->pfad));
+            ASSERT_EQ(DBAktualisieren::IstVollstaendig(db->pfad), !fall.gekuerzt);
             const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
             const QString frage
                 = Programm::MitName(DBPruefung::ResBeschaedigt())
@@ -1390,9 +1404,13 @@ TEST_F(StartTest, AFileCutShortGetsTheDamagedFileQuestionItsReadOnlyRunAndItsRes
             });
             EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage});
             LiefBisZumEnde(vorher);
-            // Every model whose page lies before the cut, and those the list's index still holds.
+            // Every model whose page lies before the cut, and those the list's index still holds;
+            // every model where no page is lost.
             EXPECT_GE(angezeigt, vorDemSchnitt);
             EXPECT_LE(angezeigt, 200);
+            if (schaden.seiten.empty()) {
+                EXPECT_EQ(angezeigt, 200);
+            }
             if (antwort == 2) {
                 EXPECT_EQ(DBPruefung::PruefeDatei(neu), DBPruefung::Befund::Heil);
                 gb::DatenbankPtr g = gb::Datenbank::OeffneSQLiteLesend(neu);
