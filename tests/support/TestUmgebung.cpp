@@ -5,6 +5,7 @@
 #include "core/pdf/fpdf.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/prefs/Verbindungsfelder.h"
 #include "core/util/HilfsroutinenUmgebung.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"

@@ -38,7 +38,9 @@ struct Oberflaeche
 void SetzeOberflaeche(Oberflaeche oberflaeche);
 const Oberflaeche &AktuelleOberflaeche();
 
-// The five values of a server connection.
+// The five values of a server connection. What the connection fields hold, their change and a
+// connection to the server they name are in DBWechselServer.h, for the start, switch and close
+// of the program's database alone.
 struct ServerDaten
 {
     QString name;
@@ -47,17 +49,11 @@ struct ServerDaten
     QString user;
     QString password;
 };
-// Stores the values into the connection fields. What they hold and a connection to the server
-// they name are in DBWechselServer.h, for the start, switch and close of the program's database
-// alone.
-void InVerbindungsfelder(const ServerDaten &d);
 // The login starts with the values of the last attempt that failed (LoginVorschlag); this
 // forgets them.
 void VergissLoginVersuch();
-// The login's OK: stores the values into the connection fields, the port text read as its
-// leading number truncated toward zero (0 when the text starts with none).
-void UebernehmeLogin(const QString &name, const QString &host, const QString &port,
-                     const QString &user, const QString &password);
+// The port text read as its leading number truncated toward zero (0 when the text starts with
+// none).
 int PortAusText(const QString &text);
 
 // The connection-error text filled in.

@@ -31,6 +31,7 @@
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/Verbindungsdatei.h"
+#include "core/prefs/Verbindungsfelder.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
 #include "core/sync/SyncFreigaben.h"
