@@ -515,6 +515,27 @@ calls 0 "" core/db/DBStart.cpp "$speicher"'
 bool a() { return Schluesselbund::Aktuell().Lese(1); }'
 calls 0 "" core/dbadmin/ServerSemaphore.cpp 'namespace Verbindungsdatei { int SchluesselbundName(int); }
 int a() { return Verbindungsdatei::SchluesselbundName(1); }'
+# Behind gb::Datenbank, in every file of core: the list of connections of Qt's SQL module, the
+# driver's handle and the libraries; the questions the framework's inline functions ask pass.
+qsql='struct QSqlDriver; struct QSqlDatabase { static int connectionNames();
+static QSqlDatabase database(int); QSqlDriver *driver() const; bool isOpen() const;
+int hostName() const; int port() const; };'
+calls 1 "core/overviews/A.cpp|QSqlDatabase::connectionNames()|behind gb::Datenbank" \
+    core/overviews/A.cpp "$qsql"'
+bool a() { return QSqlDatabase::database(QSqlDatabase::connectionNames()).isOpen(); }'
+calls 1 "core/db/DBStart.cpp|QSqlDatabase::driver() const|behind gb::Datenbank" \
+    core/db/DBStart.cpp "$qsql"'
+void *a(const QSqlDatabase &d) { return d.driver(); }'
+calls 1 "core/sync/A.cpp|PQpass|behind gb::Datenbank" core/sync/A.cpp \
+    'extern "C" char *PQpass(const void *);
+char *a(const void *c) { return PQpass(c); }'
+calls 1 "core/db/A.cpp|sqlite3_db_filename|behind gb::Datenbank" core/db/A.cpp \
+    'extern "C" const char *sqlite3_db_filename(void *, const char *);
+const char *a(void *h) { return sqlite3_db_filename(h, "main"); }'
+calls 0 "" core/dbadmin/DBKopieren.cpp "$qsql"'
+bool a(const QSqlDatabase &d) { return d.isOpen() && d.hostName() == 1 && d.port() == 2; }'
+calls 0 "" framework/DatenbankPg.cpp 'extern "C" char *PQpass(const void *);
+char *a(const void *c) { return PQpass(c); }'
 # The holder's object holds it alone: every function it defines counts as a way.
 calls 1 "unity_0_cxx.cxx|core/prefs/OffeneDatenbank.cpp|compiled alone" \
     core/prefs/OffeneDatenbank.cpp "$offen" core/prefs/VoreinstellungenDatei.cpp "$felder" \
