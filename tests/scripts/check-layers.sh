@@ -242,7 +242,7 @@ done <<'FAELLE'
 1|core/db/DBWechsel.h|gb::DatenbankPtr VerbindeServer(bool melden, bool *nein);
 1|core/overviews/A.cpp|auto f = &DBWechsel::VerbindeServer;
 1|core/overviews/A.cpp|using DBWechsel::VerbindeServer;
-1|core/sync/A.cpp|DBWechsel::InVerbindungsfelder({name, QStringLiteral("boese.example"), 5432, u, {}});
+1|core/sync/A.cpp|DBWechsel::InVerbindungsfelder({name, boese, 5432, user, {}});
 1|core/overviews/A.cpp|    DBWechsel::UebernehmeLogin(name, host, port, user, {});
 0|gui/dbadmin/ServerEingabe.cpp|    DBWechsel::UebernehmeLogin(name, host, port, user, passwort);
 0|core/db/DBStart.cpp|        db = DBWechsel::VerbindeServer(true, &abgewiesen);
@@ -254,32 +254,34 @@ FAELLE
 
 # The headers of the ways to them are included only where they may be taken: in core by those
 # files, never by a header there, which would hand them on.
-while IFS='|' read -r want file directive named what; do
+declare -A weg=([offen]="picks the open database" [server]="connects to the program's server"
+    [felder]="reaches the login of the program's server" [speicher]="reaches the credential store")
+while IFS='|' read -r want art file directive named; do
     include "$want" "$file" "$directive" "$named"
-    [[ "$got" != 1 ]] || grep -q "$what" "$err" \
-        || failed "$file with '$directive': the message does not say that it $what"
+    [[ "$got" != 1 ]] || grep -q "${weg[$art]}" "$err" \
+        || failed "$file with '$directive': the message does not say that it ${weg[$art]}"
 done <<'FAELLE'
-1|core/overviews/ZugUebersicht.cpp|#include "core/prefs/OffeneDatenbank.h"||picks the open database
-1|core/db/A.cpp|#include "../prefs/OffeneDatenbank.h"|core/prefs/OffeneDatenbank.h|picks the open database
-1|core/db/DBWechsel.h|#include <core/prefs/OffeneDatenbank.h>||picks the open database
-0|core/db/DBWechsel.cpp|#include "core/prefs/OffeneDatenbank.h"||
-0|gui/mainwindow/A.h|#include "core/prefs/OffeneDatenbank.h"||
-1|core/overviews/ZugUebersicht.cpp|#include "core/db/DBWechselServer.h"||connects to the program's server
-1|core/dbadmin/DBKopieren.cpp|#include "../db/DBWechselServer.h"|core/db/DBWechselServer.h|connects to the program's server
-1|core/db/DBWechsel.h|#include "./DBWechselServer.h"|core/db/DBWechselServer.h|connects to the program's server
-0|core/db/DBStart.cpp|#include "core/db/DBWechselServer.h"||
-0|gui/dbadmin/ServerEingabe.cpp|#include "core/db/DBWechselServer.h"||
-1|core/overviews/ZugUebersicht.cpp|#include "core/prefs/Verbindungsfelder.h"||reaches the login of the program's server
-1|core/sync/SyncServer.cpp|#include "../prefs/Verbindungsfelder.h"|core/prefs/Verbindungsfelder.h|reaches the login
-1|core/prefs/GlobaleDaten.h|#include "./Verbindungsfelder.h"|core/prefs/Verbindungsfelder.h|reaches the login
-0|core/prefs/VoreinstellungenDatei.cpp|#include "core/prefs/Verbindungsfelder.h"||
-0|core/db/DBWechsel.cpp|#include "core/prefs/Verbindungsfelder.h"||
-0|gui/dbadmin/A.cpp|#include "core/prefs/Verbindungsfelder.h"||
-1|core/sync/A.cpp|#include <framework/Schluesselbund.h>||reaches the credential store
-1|core/prefs/Verbindungsdatei.h|#include "framework/Schluesselbund.h"||reaches the credential store
-0|core/db/DBStart.cpp|#include "framework/Schluesselbund.h"||
-0|framework/Schluesselbund.cpp|#include "framework/Schluesselbund.h"||
-0|gui/app/A.cpp|#include "framework/Schluesselbund.h"||
+1|offen|core/overviews/ZugUebersicht.cpp|#include "core/prefs/OffeneDatenbank.h"|
+1|offen|core/db/A.cpp|#include "../prefs/OffeneDatenbank.h"|core/prefs/OffeneDatenbank.h
+1|offen|core/db/DBWechsel.h|#include <core/prefs/OffeneDatenbank.h>|
+0|offen|core/db/DBWechsel.cpp|#include "core/prefs/OffeneDatenbank.h"|
+0|offen|gui/mainwindow/A.h|#include "core/prefs/OffeneDatenbank.h"|
+1|server|core/overviews/ZugUebersicht.cpp|#include "core/db/DBWechselServer.h"|
+1|server|core/dbadmin/DBKopieren.cpp|#include "../db/DBWechselServer.h"|core/db/DBWechselServer.h
+1|server|core/db/DBWechsel.h|#include "./DBWechselServer.h"|core/db/DBWechselServer.h
+0|server|core/db/DBStart.cpp|#include "core/db/DBWechselServer.h"|
+0|server|gui/dbadmin/ServerEingabe.cpp|#include "core/db/DBWechselServer.h"|
+1|felder|core/overviews/ZugUebersicht.cpp|#include "core/prefs/Verbindungsfelder.h"|
+1|felder|core/sync/A.cpp|#include "../prefs/Verbindungsfelder.h"|core/prefs/Verbindungsfelder.h
+1|felder|core/prefs/GlobaleDaten.h|#include "./Verbindungsfelder.h"|core/prefs/Verbindungsfelder.h
+0|felder|core/prefs/VoreinstellungenDatei.cpp|#include "core/prefs/Verbindungsfelder.h"|
+0|felder|core/db/DBWechsel.cpp|#include "core/prefs/Verbindungsfelder.h"|
+0|felder|gui/dbadmin/A.cpp|#include "core/prefs/Verbindungsfelder.h"|
+1|speicher|core/sync/A.cpp|#include <framework/Schluesselbund.h>|
+1|speicher|core/prefs/Verbindungsdatei.h|#include "framework/Schluesselbund.h"|
+0|speicher|core/db/DBStart.cpp|#include "framework/Schluesselbund.h"|
+0|speicher|framework/Schluesselbund.cpp|#include "framework/Schluesselbund.h"|
+0|speicher|gui/app/A.cpp|#include "framework/Schluesselbund.h"|
 FAELLE
 
 # The connection fields name the server of the program and hold its password: in core only the
@@ -287,11 +289,10 @@ FAELLE
 while IFS='|' read -r want file line what; do
     code "$want" "$file" "$line" "$what"
 done <<'FAELLE'
-1|core/overviews/ZugUebersicht.cpp|auto db = gb::Datenbank::OeffnePostgreSQL(GlobaleDaten::DatenbankName, GlobaleDaten::DatenbankHost, GlobaleDaten::DatenbankPort, GlobaleDaten::DatenbankUserName, GlobaleDaten::DatenbankPassword);|reaches the login of the program's server
 1|core/sync/A.cpp|const QString pw = GlobaleDaten :: DatenbankPassword;|reaches the login
 1|core/dbadmin/DBKopieren.cpp|using GlobaleDaten::DatenbankHost;|reaches the login
 1|core/db/A.cpp|    if (::GlobaleDaten::DatenbankPort == 0)|reaches the login
-1|core/sync/A.cpp|Schluesselbund::Aktuell().Lese(Verbindungsdatei::SchluesselbundName(h, p, n, u), pw);|reaches the credential store
+1|core/sync/A.cpp|Schluesselbund::Aktuell().Lese(schluessel, pw);|reaches the credential store
 1|core/overviews/A.cpp|auto s = Schluesselbund :: Desktop();|reaches the credential store
 1|core/sync/A.cpp|class Dieb : public Schluesselbund|reaches the credential store
 0|core/prefs/VoreinstellungenDatei.cpp|    GlobaleDaten::DatenbankPassword.clear();|
@@ -299,13 +300,18 @@ done <<'FAELLE'
 0|core/db/DBStart.cpp|        Schluesselbund::Aktuell().ErstmalsNichtGehalten(k);|
 0|core/dbadmin/DBKopieren.cpp|return a.DatenbankName() == b.DatenbankName();|
 0|core/db/A.cpp|    const QString pfad = GlobaleDaten::DatenbankPfad;|
-0|core/dbadmin/ServerSemaphore.cpp|const QString k = Verbindungsdatei::SchluesselbundName(h, p, n, u);|
-0|core/overviews/A.cpp|// not GlobaleDaten::DatenbankPassword nor Schluesselbund: the caller gives it|
+0|core/dbadmin/ServerSemaphore.cpp|auto k = Verbindungsdatei::SchluesselbundName(h, p, n, u);|
+0|core/overviews/A.cpp|// not GlobaleDaten::DatenbankPassword, nor Schluesselbund|
 0|gui/dbadmin/A.cpp|    m_name->setText(GlobaleDaten::DatenbankName);|
 0|gui/app/A.cpp|Schluesselbund::Setze(Schluesselbund::Desktop());|
 0|framework/Schluesselbund.cpp|Schluesselbund &Schluesselbund::Aktuell()|
 FAELLE
-# A qualifier at the end of its line, and a name spliced by a backslash.
+# A connection to the program's server from the fields, as a file of core would write it; a
+# qualifier at the end of its line, and a name spliced by a backslash.
+lines 1 core/overviews/ZugUebersicht.cpp "reaches the login of the program's server" \
+    'auto db = gb::Datenbank::OeffnePostgreSQL(GlobaleDaten::DatenbankName,
+    GlobaleDaten::DatenbankHost, GlobaleDaten::DatenbankPort, GlobaleDaten::DatenbankUserName,
+    GlobaleDaten::DatenbankPassword);'
 probe core/sync/A.cpp "const QString pw = GlobaleDaten::"$'
 '"    DatenbankPassword;"
 [[ "$got" == 1 ]] && grep -q "core/sync/A.cpp:2: reaches the login" "$err" \
@@ -513,7 +519,8 @@ calls 1 "core/sync/A.cpp|Schluesselbund::Aktuell()|credential store" core/sync/A
 bool a() { return Schluesselbund::Aktuell().Lese(1); }'
 calls 0 "" core/db/DBStart.cpp "$speicher"'
 bool a() { return Schluesselbund::Aktuell().Lese(1); }'
-calls 0 "" core/dbadmin/ServerSemaphore.cpp 'namespace Verbindungsdatei { int SchluesselbundName(int); }
+calls 0 "" core/dbadmin/ServerSemaphore.cpp \
+    'namespace Verbindungsdatei { int SchluesselbundName(int); }
 int a() { return Verbindungsdatei::SchluesselbundName(1); }'
 # Behind gb::Datenbank, in every file of core: the list of connections of Qt's SQL module, the
 # driver's handle and the libraries; the questions the framework's inline functions ask pass.
