@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -178,6 +179,14 @@ Schaden Fehlgeleitet(const QString &pfad, int von, int auf);
 Schaden Fehlgeleitet(const QString &pfad, const QString &von, Welche welcheVon, const QString &auf,
                      Welche welcheAuf);
 
+// A leaf page of the table or index name in the file anderes, another collection of the program
+// of the same page size, copied over the leaf of name in the file at pfad (welche): a restore of
+// the wrong file's block, or a write meant for the other file. Its rows are sound rows of the
+// same table with the other file's IDs, and a table's leaf is the one of the same row IDs, so
+// that every page of the file still reads sound; fehler says where the other file has none.
+Schaden Fremd(const QString &pfad, const QString &anderes, const QString &name,
+              Welche welche = Welche::Zweite);
+
 // A kind of damage a rescue is measured on, done to a copy of a collection that Sammlung::Fuelle
 // made with every kind of record.
 struct Fall
@@ -194,7 +203,11 @@ struct Fall
 // not), a leaf moved over another table's (its own place then holding random bytes), the last
 // page of a long note overwritten or written over a picture's last page, the file cut by one
 // page and by 22 % of its pages, a leaf of models lost together with a leaf of the list's index;
-// with seiteEins also page 1 behind its header (zeros).
-std::vector<Fall> Faelle(bool seiteEins = false);
+// with seiteEins also page 1 behind its header (zeros); with anderes, the file of another
+// collection that Sammlung::Fuelle made alike, also a leaf of each of its tables of records
+// written over the same table's leaf (Fremd).
+std::vector<Fall> Faelle(bool seiteEins = false, const QString &anderes = {});
+// The tables whose leaves Faelle takes from another collection.
+QStringList FremdeTabellen();
 
 } // namespace Beschaedigung
