@@ -327,7 +327,8 @@ QStringList FremdeTabellen()
 {
     return {QStringLiteral("Modelle"),     QStringLiteral("Historie"),
             QStringLiteral("ErsatzTeile"), QStringLiteral("Lebenslauf"),
-            QStringLiteral("Funktionen"),  QStringLiteral("Zugbildung")};
+            QStringLiteral("Funktionen"),  QStringLiteral("Zugbildung"),
+            QStringLiteral("Dokumente")};
 }
 
 std::vector<Fall> Faelle(bool seiteEins, const QString &anderes)
