@@ -366,7 +366,7 @@ public:
             return false;
         }
         const std::optional<Seiten::Seite> s = m_datei.Lies(nr);
-        if (!s || s->Tabelle() != tabelle)
+        if (!s || s->Tabelle() != tabelle || s->zahlFalsch)
             return false;
         for (const Seiten::Zelle &z : s->zellen) {
             if (s->Innen() && !Geh(z.kind, tabelle, jede, tiefe + 1))
@@ -493,12 +493,17 @@ Befund PruefeIndexe(gb::Datenbank &db, QString *text, const std::function<bool()
         std::vector<Tabelle> tabellen;
         if (art.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
             tabellen = plan(db);
-        // A file the reader does not take (it reads UTF-8 alone) has no finding here: whether
-        // its pages read is the library's to tell.
+        // A file the reader does not take (it reads UTF-8 alone), or whose pages it reads
+        // otherwise than the library (a damaged header), has no finding here: whether its pages
+        // read is the library's to tell.
         QString fehler;
         std::unique_ptr<Seiten::Datei> datei;
         if (!tabellen.empty())
             datei = Seiten::Datei::Oeffne(db.Pfad(), &fehler);
+        if (datei && !datei->WieBibliothek()) {
+            datei.reset();
+            fehler = QStringLiteral("the library reads other pages");
+        }
         if (!tabellen.empty() && !datei)
             Debug::SchreibeDebug(QStringLiteral("Indexe nicht verglichen: ") + fehler);
         if (datei)
