@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <atomic>
 #include <chrono>
@@ -32,6 +33,8 @@
 namespace DBPruefung {
 
 namespace {
+
+int fragt = 0;
 
 // What the check of a file found.
 struct Pruefung
@@ -462,6 +465,8 @@ Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, con
     Debug::SchreibeDebug(QStringLiteral("Datenbank beschädigt: ") + nativ(pfad)
                          + QStringLiteral(": ") + befund);
     db->NurLesen();
+    ++fragt;
+    const auto gefragt = qScopeGuard([] { --fragt; });
     for (;;) {
         // The run quits already (a signal while the file was read): nobody is asked, and
         // nothing of it is written, as the question's Quit has it.
@@ -498,6 +503,11 @@ Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, con
         if (GlobaleDaten::ForceQuit || Hooks::QuitRequested())
             return {};
     }
+}
+
+bool FragtNoch()
+{
+    return fragt > 0;
 }
 
 // ---- Texts -----------------------------------------------------------------------------------
