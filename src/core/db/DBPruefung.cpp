@@ -249,11 +249,15 @@ void uebernimm(const gb::DatenbankPtr &db, const Rettung::Weiter &w)
     }
     DBWechsel::NachWechsel();
     Schreibschutz::Gewechselt();
-    // The windows read the new one once the work that met the damage has returned.
+    // The windows read the new one once the work that met the damage has returned; the rows
+    // beside the window's thread, which held it a quarter of a second on 100,000 models just
+    // after the rescue's message.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [] {
-            const auto &aktualisiere = DBWechsel::AktuelleOberflaeche().Aktualisiere;
+            const DBWechsel::Oberflaeche &o = DBWechsel::AktuelleOberflaeche();
+            const auto &aktualisiere
+                = o.AktualisiereNebenher ? o.AktualisiereNebenher : o.Aktualisiere;
             if (aktualisiere && !DBWechsel::Beendet())
                 aktualisiere();
         },

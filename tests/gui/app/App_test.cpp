@@ -16,6 +16,7 @@
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
+#include "core/db/DBWechsel.h"
 #include "core/db/Rettung.h"
 #include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Datensicherung.h"
@@ -55,6 +56,7 @@
 #include "gui/base/Spaeter.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/editor/ModellBearbeiten.h"
+#include "gui/mainwindow/Hauptliste.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/output/AusgabeLauf.h"
 #include "gui/output/DruckPDF.h"
@@ -99,6 +101,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -345,6 +348,42 @@ protected:
         return Beschaedigung::Pruefsumme(db->pfad);
     }
 
+    // Runs dann once bedingung holds, looked at every 10 ms by the thread's events, never waiting
+    // in between: the run's first turn may come among the events that work of its start lets
+    // run (a rescue's window being drawn), which a wait there would hold.
+    static void Sobald(std::function<bool()> bedingung, std::function<void()> dann)
+    {
+        auto *takt = new QTimer(qApp);
+        takt->setInterval(10);
+        QObject::connect(takt, &QTimer::timeout, [takt, bedingung, dann] {
+            if (!bedingung())
+                return;
+            takt->stop();
+            takt->deleteLater();
+            dann();
+        });
+        takt->start();
+    }
+
+    // The same collection run once by the program before it was damaged: the windows' state is
+    // in the file, so that a start writes nothing before its main window stands, and the damage
+    // is found beside it.
+    std::string BenutzteBeschaedigteSammlung(QStringList &ids, bool alterStempel = false)
+    {
+        TestUmgebung::Zuruecksetzen();
+        MitSammlung(ids);
+        Lauf();
+        if (alterStempel) {
+            auto d = Nachsehen();
+            d->SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = '9.0.1' WHERE Feld = "
+                                         "'Version' AND Nummer = 1"));
+            d->Close();
+        }
+        TestUmgebung::Zuruecksetzen();
+        Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"), QStringLiteral("leaf"));
+        return Beschaedigung::Pruefsumme(db->pfad);
+    }
+
     // After a read-only run on a damaged file: it went on to the quit and wrote nothing.
     void LiefBisZumEnde(const std::string &vorher)
     {
@@ -383,6 +422,8 @@ protected:
             return nullptr;
         m->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m));
+        // The window goes on with what the answer gave while its list is read beside it.
+        EXPECT_TRUE(QTest::qWaitFor([m] { return !m->Liste().BautNebenher(); }, 60'000));
         return m;
     }
 
@@ -1248,6 +1289,65 @@ TEST_F(StartTest, TheReadOnlyRunsCopyIsReadWhileTheWindowGoesOn)
     EXPECT_LT(fenster.laengste, 400)
         << "the window's thread was held " << fenster.laengste << " ms at a stretch";
     EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// Once the damaged file's question is answered, the window goes on with the copy and reads its
+// list beside its thread (it had held it a quarter of a second on 100,000 models): a gate holds
+// the list's rows on their worker while a timer on the window's thread keeps firing, the busy
+// wheel shows and no record button is on; let through, the copy's models fill the list.
+TEST_F(StartTest, AfterTheDamagedFilesQuestionTheCopysListIsReadBesideTheWindow)
+{
+    QStringList ids;
+    const std::string vorher = BenutzteBeschaedigteSammlung(ids);
+    App::InstalliereDatenbankOberflaeche();
+    TestUmgebung::AntworteFrage(0); // read-only
+    TestUmgebung::HalteWerkstatt tor(QStringLiteral("list"), std::chrono::seconds(60));
+    int ticks = 0;
+    QTimer takt;
+    takt.setInterval(5);
+    QObject::connect(&takt, &QTimer::timeout, [&] { ++ticks; });
+    bool gehalten = false;
+    bool gelesen = false;
+    Lauf([&](app &) {
+        Sobald([&] { return !TestUmgebung::Gesehen().fragen.isEmpty(); },
+               [&] {
+                   takt.start();
+                   ticks = 0;
+               });
+        Sobald([&] { return tor.Angekommen() == 1 && takt.isActive() && ticks >= 5; },
+               [&] {
+                   gehalten = true;
+                   EXPECT_EQ(tor.Nebenher(), 1);
+                   Modelle *m = Modelle::Offen();
+                   ASSERT_NE(m, nullptr);
+                   EXPECT_TRUE(Schreibschutz::Aktiv());
+                   EXPECT_TRUE(m->Liste().BautNebenher());
+                   EXPECT_TRUE(m->InArbeit()->isVisible());
+                   for (QPushButton *k :
+                        {m->Einfuegen(), m->Aendern(), m->Loeschen(), m->Kopieren()})
+                       EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+                   // Nothing prints or exports the empty rows meanwhile.
+                   m->activateWindow();
+                   Menue::Aktualisiere();
+                   for (const char *name : {"AblageDrucken", "ExportierenDatei", "EditAlles"})
+                       EXPECT_FALSE(item(name)->Enabled()) << name;
+                   tor.Oeffne();
+                   Sobald([m] { return !m->Liste().BautNebenher(); },
+                          [&, m] {
+                              gelesen = true;
+                              EXPECT_GT(m->GetListAnzahl(), 150);
+                              EXPECT_NE(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad);
+                              EXPECT_FALSE(m->InArbeit()->isVisible());
+                              Menue::Aktualisiere();
+                              EXPECT_TRUE(item("ExportierenDatei")->Enabled());
+                              waehle("AblageBeenden");
+                          });
+               });
+    });
+    EXPECT_TRUE(gehalten) << "the copy's list was not read beside the window";
+    EXPECT_TRUE(gelesen);
+    DBWechsel::SetzeOberflaeche({});
+    LiefBisZumEnde(vorher);
 }
 
 // Cancel, Escape and closing the progress window each stop the rescue, on each of its paths:
