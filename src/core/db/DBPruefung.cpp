@@ -18,8 +18,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <chrono>
 #include <mutex>
@@ -272,7 +274,21 @@ void entscheide(const gb::DatenbankPtr &db, Lauf &lauf, const DBSperre::Sperre &
     if (!lauf.Warte(0ms)) {
         Fortschritt::Sichtbar fenster;
         Fortschritt::Fortschritt().SetzeStart(ResPruefeFortschritt(), 0);
-        while (!lauf.Warte(100ms))
+        // The windows' events run while the file is read, the thread idle in between: it looks
+        // for the verdict every 10 ms. Waiting for it 100 ms at a time held the thread so long.
+        QEventLoop schleife;
+        QTimer takt;
+        takt.setInterval(10);
+        QObject::connect(&takt, &QTimer::timeout, &schleife, [&] {
+            if (lauf.Warte(0ms))
+                schleife.quit();
+            else
+                Fortschritt::Fortschritt().Bewege();
+        });
+        takt.start();
+        schleife.exec();
+        // The run's quit ends every event loop at once and lets no new one run.
+        while (!lauf.Warte(10ms))
             Fortschritt::Fortschritt().Bewege();
     }
     // Decided meanwhile, by the verdict's continuation or by a statement of the events that
