@@ -5,6 +5,7 @@
 #include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
 #include "support/Speicher.h"
+#include "support/GemalterFortschritt.h"
 #include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteSichtbar.h"
@@ -14,6 +15,7 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/DBSchemaNummer.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
 #include "core/db/DBWechsel.h"
@@ -1348,6 +1350,87 @@ TEST_F(StartTest, AfterTheDamagedFilesQuestionTheCopysListIsReadBesideTheWindow)
     EXPECT_TRUE(gelesen);
     DBWechsel::SetzeOberflaeche({});
     LiefBisZumEnde(vorher);
+}
+
+// The rescue's progress window, the real one, on a file used before (the main window stands when
+// the damage is found, and no window is active once the question's box has gone) and on one
+// last stamped by an older version (found at the start, before any window): it is shown and
+// painted before the rescue's work begins, belongs to the main window where there is one, so that
+// a window manager keeps it in front of it, its bar ends at its end, and the end box follows its
+// closing: the new file carries its stamp by then, so that the start's check of it has nothing
+// to write and reads no page of it in between (seconds on a large file).
+TEST_F(StartTest, TheRescuesWindowIsInFrontFromBeforeItsWorkUntilItsEndBox)
+{
+    for (const bool alterStempel : {false, true}) {
+        SCOPED_TRACE(alterStempel ? "older stamp" : "used before");
+        QStringList ids;
+        const std::string vorher = BenutzteBeschaedigteSammlung(ids, alterStempel);
+        App::InstalliereDatenbankOberflaeche();
+        QTemporaryDir ausgabe;
+        const QString neu = QDir(ausgabe.path()).filePath(QStringLiteral("gerettet.rsd"));
+        TestUmgebung::AntworteFrage(2); // rescue
+        TestUmgebung::AntworteDatei(neu);
+        // The question's box has gone, and the window system has not made another window
+        // active yet.
+        TestUmgebung::WaehrendFrage([] {
+            QApplication::setActiveWindow(nullptr);
+        });
+        GemalterFortschritt fenster;
+        gb::Werkstatt::SetzePruefung([&fenster](const QString &name) {
+            if (name == QLatin1String("rescue"))
+                fenster.Merke(QStringLiteral("Arbeit"));
+        });
+        std::optional<bool> gestempelt;
+        int meldungenDann = -1;
+        fenster.beimSchliessen = [&] {
+            meldungenDann = int(TestUmgebung::Gesehen().meldungen.size());
+            const QStringList dort = QDir(ausgabe.path())
+                                         .entryList({QStringLiteral(".neu-*")},
+                                                    QDir::Files | QDir::Hidden);
+            if (dort.size() != 1)
+                return;
+            auto d = gb::Datenbank::OeffneSQLiteLesend(QDir(ausgabe.path()).filePath(dort.first()));
+            gestempelt = DBAktualisieren::StempelAktuell(d.get());
+            d->Close();
+        };
+        QWidget *hauptfenster = nullptr;
+        Lauf([&](app &) {
+            Sobald(
+                [&] {
+                    return Modelle::Offen()
+                        && GlobaleDaten::DatenbankPfad == QDir::toNativeSeparators(neu);
+                },
+                [&] {
+                    hauptfenster = Modelle::Offen();
+                    waehle("AblageBeenden");
+                });
+        });
+        EXPECT_NE(hauptfenster, nullptr) << "the run did not go on with the new database";
+        gb::Werkstatt::SetzePruefung({});
+        TestUmgebung::WaehrendFrage({});
+        DBWechsel::SetzeOberflaeche({});
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+        EXPECT_EQ(fenster.Ablauf(),
+                  QStringList({QStringLiteral("Zeige"), QStringLiteral("Gemalt"),
+                               QStringLiteral("Arbeit"), QStringLiteral("Schliesse")}));
+        ASSERT_EQ(fenster.eigner.size(), 1);
+        if (!alterStempel) {
+            EXPECT_NE(fenster.eigner.first(), nullptr) << "shown without an owner";
+            EXPECT_EQ(fenster.eigner.first(), hauptfenster);
+        }
+        ASSERT_FALSE(fenster.staende.isEmpty()) << "the bar was never painted past its start";
+        EXPECT_EQ(fenster.staende.last().wert, fenster.staende.last().maximum)
+            << "the bar closed at " << fenster.staende.last().wert;
+        EXPECT_EQ(meldungenDann, 0);
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(Programm::MitName(
+            StringUtils::ErsetzeText(Rettung::ResGerettet(), QDir::toNativeSeparators(db->pfad),
+                                     QDir::toNativeSeparators(neu)))));
+        ASSERT_TRUE(gestempelt.has_value()) << "no new file when the window closed";
+        EXPECT_TRUE(*gestempelt) << "the start's check of the new file writes its stamp after "
+                                    "the window, reading every page first";
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    }
 }
 
 // Cancel, Escape and closing the progress window each stop the rescue, on each of its paths:
