@@ -18,9 +18,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -256,11 +258,15 @@ void uebernimm(const gb::DatenbankPtr &db, const Rettung::Weiter &w)
     }
     DBWechsel::NachWechsel();
     Schreibschutz::Gewechselt();
-    // The windows read the new one once the work that met the damage has returned.
+    // The windows read the new one once the work that met the damage has returned; the rows
+    // beside the window's thread, which held it a quarter of a second on 100,000 models just
+    // after the rescue's message.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [] {
-            const auto &aktualisiere = DBWechsel::AktuelleOberflaeche().Aktualisiere;
+            const DBWechsel::Oberflaeche &o = DBWechsel::AktuelleOberflaeche();
+            const auto &aktualisiere
+                = o.AktualisiereNebenher ? o.AktualisiereNebenher : o.Aktualisiere;
             if (aktualisiere && !DBWechsel::Beendet())
                 aktualisiere();
         },
@@ -275,7 +281,21 @@ void entscheide(const gb::DatenbankPtr &db, Lauf &lauf, const DBSperre::Sperre &
     if (!lauf.Warte(0ms)) {
         Fortschritt::Sichtbar fenster;
         Fortschritt::Fortschritt().SetzeStart(ResPruefeFortschritt(), 0);
-        while (!lauf.Warte(100ms))
+        // The windows' events run while the file is read, the thread idle in between: it looks
+        // for the verdict every 10 ms. Waiting for it 100 ms at a time held the thread so long.
+        QEventLoop schleife;
+        QTimer takt;
+        takt.setInterval(10);
+        QObject::connect(&takt, &QTimer::timeout, &schleife, [&] {
+            if (lauf.Warte(0ms))
+                schleife.quit();
+            else
+                Fortschritt::Fortschritt().Bewege();
+        });
+        takt.start();
+        schleife.exec();
+        // The run's quit ends every event loop at once and lets no new one run.
+        while (!lauf.Warte(10ms))
             Fortschritt::Fortschritt().Bewege();
     }
     // Decided meanwhile, by the verdict's continuation or by a statement of the events that

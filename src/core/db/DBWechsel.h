@@ -25,6 +25,9 @@ struct Oberflaeche
     std::function<void()> FensterSchliessen;
     // The main window, created and shown when it is not open, rebuilds its list.
     std::function<void()> Aktualisiere;
+    // The same with the list's rows read beside the window's thread, which goes on meanwhile
+    // (a local file): the windows following the damaged file's question. Empty: Aktualisiere.
+    std::function<void()> AktualisiereNebenher;
     // The server login, started with LoginVorschlag(); on OK it hands the entered values to
     // UebernehmeLogin() and returns true.
     std::function<bool()> ServerEingabe;

@@ -365,9 +365,9 @@ public:
 
     qint64 Bilder() const { return m_bilder; }
 
-    void SetzeStempel(bool schemaFehlt)
+    void SetzeStempel(bool stempeln)
     {
-        if (schemaFehlt) {
+        if (stempeln) {
             DBAktualisieren::SetDBSchema(&m_ziel);
             DBAktualisieren::SetDBVersion(&m_ziel, StringUtils::GetProgVersion());
         }
@@ -937,7 +937,10 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
             for (const Tabellenstand &t : leser.Tabellen())
                 retter->Schreibe(t);
             retter->ErgaenzeListen();
-            retter->SetzeStempel(b.schemaGeschaetzt);
+            // A database to go on with is this program's own making: with its stamp the
+            // start's check of it, after the rescue's window, has nothing to write and so need
+            // not read every page first (seconds on a large file).
+            retter->SetzeStempel(b.schemaGeschaetzt || zweck == Zweck::Datenbank);
             if (s.Angehalten())
                 throw Angehalten();
             geschrieben = tx.Commit();

@@ -119,6 +119,8 @@ Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
         while (!folge.Warte(std::chrono::seconds(1))) { }
     }
     takt.stop();
+    // The bar ends where the work ended, not at the last value the timer saw.
+    Fortschritt::Fortschritt().SetzeAktWert(stand->Promille());
     if (!bericht) {
         // It ended without a report (it threw): nothing of it stays.
         Entferne(ziel);

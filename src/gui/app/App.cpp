@@ -310,6 +310,11 @@ app::app(const Startoptionen &optionen)
         Menue::AnfrageAktualisieren();
     });
 
+    // Long work shown just after a box or a file dialog has gone, while no window is active
+    // yet, belongs to the main window: a window manager keeps it in front of it.
+    FortschrittFenster::SetzeHauptfenster(
+        [] { return static_cast<QWidget *>(Modelle::Offen()); });
+
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
             [] { Menue::AnfrageAktualisieren(); });
@@ -325,6 +330,7 @@ app::~app()
     HauptMenue::Freigeben();
     Hooks::SetQuit(nullptr);
     Schreibschutz::SetzeBeobachter(nullptr);
+    FortschrittFenster::SetzeHauptfenster(nullptr);
     if (m_vorEin && GlobaleDaten::VorEin == m_vorEin.get())
         GlobaleDaten::VorEin = nullptr;
     if (instanz == this) {

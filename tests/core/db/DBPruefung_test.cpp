@@ -18,6 +18,7 @@
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -349,6 +350,45 @@ TEST(GesundeDatei, OpensWithoutAWriteAndIsReadAgainOnlyOnceChangedElsewhere)
     ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
     EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->SchreibenGehalten());
     EXPECT_TRUE(warteAufFrage());
+    VergissDatenbank();
+}
+
+// A write that waits for the check of a file just opened lets the thread's events run while the
+// file is read, and the thread lies idle in its event loop between them rather than waiting for
+// the check a tenth of a second at a time: the check's job is held at a gate until the thread has
+// gone to sleep waiting for events three times while the write waits.
+TEST(GesundeDatei, AWriteThatWaitsForTheCheckLeavesTheThreadIdleForItsEvents)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+    TestUmgebung::HalteWerkstatt tor(QStringLiteral("Pruefung"), std::chrono::seconds(5));
+    TestUmgebung::AntworteDatei(db->pfad);
+    ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank()->SchreibenGehalten());
+    bool wartet = false;
+    int schlaeft = 0;
+    int vorDemTor = 0;
+    const auto verbindung = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
+            if (!wartet || tor.Angekommen() == 0)
+                return;
+            ++schlaeft;
+            if (schlaeft == 3) {
+                vorDemTor = tor.Angekommen();
+                tor.Oeffne();
+            }
+        });
+    wartet = true;
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->TryExecute(
+        QStringLiteral("UPDATE Voreinstellung SET Wert = Wert WHERE Feld = 'Version'")));
+    wartet = false;
+    QObject::disconnect(verbindung);
+    EXPECT_GE(schlaeft, 3) << "the thread never waited for its events while the write waited";
+    EXPECT_EQ(vorDemTor, 1);
+    EXPECT_FALSE(GlobaleDaten::OffeneDatenbank()->SchreibenGehalten());
+    EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
     VergissDatenbank();
 }
 

@@ -5,6 +5,7 @@
 #include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
 #include "support/Speicher.h"
+#include "support/GemalterFortschritt.h"
 #include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteSichtbar.h"
@@ -14,8 +15,10 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/DBSchemaNummer.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
+#include "core/db/DBWechsel.h"
 #include "core/db/Rettung.h"
 #include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Datensicherung.h"
@@ -56,6 +59,7 @@
 #include "gui/base/Spaeter.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/editor/ModellBearbeiten.h"
+#include "gui/mainwindow/Hauptliste.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/output/AusgabeLauf.h"
 #include "gui/output/DruckPDF.h"
@@ -100,6 +104,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -356,6 +361,42 @@ protected:
         return Beschaedigung::Pruefsumme(db->pfad);
     }
 
+    // Runs dann once bedingung holds, looked at every 10 ms by the thread's events, never waiting
+    // in between: the run's first turn may come among the events that work of its start lets
+    // run (a rescue's window being drawn), which a wait there would hold.
+    static void Sobald(std::function<bool()> bedingung, std::function<void()> dann)
+    {
+        auto *takt = new QTimer(qApp);
+        takt->setInterval(10);
+        QObject::connect(takt, &QTimer::timeout, [takt, bedingung, dann] {
+            if (!bedingung())
+                return;
+            takt->stop();
+            takt->deleteLater();
+            dann();
+        });
+        takt->start();
+    }
+
+    // The same collection run once by the program before it was damaged: the windows' state is
+    // in the file, so that a start writes nothing before its main window stands, and the damage
+    // is found beside it.
+    std::string BenutzteBeschaedigteSammlung(QStringList &ids, bool alterStempel = false)
+    {
+        TestUmgebung::Zuruecksetzen();
+        MitSammlung(ids);
+        Lauf();
+        if (alterStempel) {
+            auto d = Nachsehen();
+            d->SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = '9.0.1' WHERE Feld = "
+                                         "'Version' AND Nummer = 1"));
+            d->Close();
+        }
+        TestUmgebung::Zuruecksetzen();
+        Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"), QStringLiteral("leaf"));
+        return Beschaedigung::Pruefsumme(db->pfad);
+    }
+
     // After a read-only run on a damaged file: it went on to the quit and wrote nothing.
     void LiefBisZumEnde(const std::string &vorher)
     {
@@ -394,6 +435,8 @@ protected:
             return nullptr;
         m->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m));
+        // The window goes on with what the answer gave while its list is read beside it.
+        EXPECT_TRUE(QTest::qWaitFor([m] { return !m->Liste().BautNebenher(); }, 60'000));
         return m;
     }
 
@@ -1352,6 +1395,146 @@ TEST_F(StartTest, TheReadOnlyRunsCopyIsReadWhileTheWindowGoesOn)
     EXPECT_LT(fenster.laengste, 400)
         << "the window's thread was held " << fenster.laengste << " ms at a stretch";
     EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// Once the damaged file's question is answered, the window goes on with the copy and reads its
+// list beside its thread (it had held it a quarter of a second on 100,000 models): a gate holds
+// the list's rows on their worker while a timer on the window's thread keeps firing, the busy
+// wheel shows and no record button is on; let through, the copy's models fill the list.
+TEST_F(StartTest, AfterTheDamagedFilesQuestionTheCopysListIsReadBesideTheWindow)
+{
+    QStringList ids;
+    const std::string vorher = BenutzteBeschaedigteSammlung(ids);
+    App::InstalliereDatenbankOberflaeche();
+    TestUmgebung::AntworteFrage(0); // read-only
+    TestUmgebung::HalteWerkstatt tor(QStringLiteral("list"), std::chrono::seconds(60));
+    int ticks = 0;
+    QTimer takt;
+    takt.setInterval(5);
+    QObject::connect(&takt, &QTimer::timeout, [&] { ++ticks; });
+    bool gehalten = false;
+    bool gelesen = false;
+    Lauf([&](app &) {
+        Sobald([&] { return !TestUmgebung::Gesehen().fragen.isEmpty(); },
+               [&] {
+                   takt.start();
+                   ticks = 0;
+               });
+        Sobald([&] { return tor.Angekommen() == 1 && takt.isActive() && ticks >= 5; },
+               [&] {
+                   gehalten = true;
+                   EXPECT_EQ(tor.Nebenher(), 1);
+                   Modelle *m = Modelle::Offen();
+                   ASSERT_NE(m, nullptr);
+                   EXPECT_TRUE(Schreibschutz::Aktiv());
+                   EXPECT_TRUE(m->Liste().BautNebenher());
+                   EXPECT_TRUE(m->InArbeit()->isVisible());
+                   for (QPushButton *k :
+                        {m->Einfuegen(), m->Aendern(), m->Loeschen(), m->Kopieren()})
+                       EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+                   // Nothing prints or exports the empty rows meanwhile.
+                   m->activateWindow();
+                   Menue::Aktualisiere();
+                   for (const char *name : {"AblageDrucken", "ExportierenDatei", "EditAlles"})
+                       EXPECT_FALSE(item(name)->Enabled()) << name;
+                   tor.Oeffne();
+                   Sobald([m] { return !m->Liste().BautNebenher(); },
+                          [&, m] {
+                              gelesen = true;
+                              EXPECT_GT(m->GetListAnzahl(), 150);
+                              EXPECT_NE(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad);
+                              EXPECT_FALSE(m->InArbeit()->isVisible());
+                              Menue::Aktualisiere();
+                              EXPECT_TRUE(item("ExportierenDatei")->Enabled());
+                              waehle("AblageBeenden");
+                          });
+               });
+    });
+    EXPECT_TRUE(gehalten) << "the copy's list was not read beside the window";
+    EXPECT_TRUE(gelesen);
+    DBWechsel::SetzeOberflaeche({});
+    LiefBisZumEnde(vorher);
+}
+
+// The rescue's progress window, the real one, on a file used before (the main window stands when
+// the damage is found, and no window is active once the question's box has gone) and on one
+// last stamped by an older version (found at the start, before any window): it is shown and
+// painted before the rescue's work begins, belongs to the main window where there is one, so that
+// a window manager keeps it in front of it, its bar ends at its end, and the end box follows its
+// closing: the new file carries its stamp by then, so that the start's check of it has nothing
+// to write and reads no page of it in between (seconds on a large file).
+TEST_F(StartTest, TheRescuesWindowIsInFrontFromBeforeItsWorkUntilItsEndBox)
+{
+    for (const bool alterStempel : {false, true}) {
+        SCOPED_TRACE(alterStempel ? "older stamp" : "used before");
+        QStringList ids;
+        const std::string vorher = BenutzteBeschaedigteSammlung(ids, alterStempel);
+        App::InstalliereDatenbankOberflaeche();
+        QTemporaryDir ausgabe;
+        const QString neu = QDir(ausgabe.path()).filePath(QStringLiteral("gerettet.rsd"));
+        TestUmgebung::AntworteFrage(2); // rescue
+        TestUmgebung::AntworteDatei(neu);
+        // The question's box has gone, and the window system has not made another window
+        // active yet.
+        TestUmgebung::WaehrendFrage([] {
+            QApplication::setActiveWindow(nullptr);
+        });
+        GemalterFortschritt fenster;
+        gb::Werkstatt::SetzePruefung([&fenster](const QString &name) {
+            if (name == QLatin1String("rescue"))
+                fenster.Merke(QStringLiteral("Arbeit"));
+        });
+        std::optional<bool> gestempelt;
+        int meldungenDann = -1;
+        fenster.beimSchliessen = [&] {
+            meldungenDann = int(TestUmgebung::Gesehen().meldungen.size());
+            const QStringList dort = QDir(ausgabe.path())
+                                         .entryList({QStringLiteral(".neu-*")},
+                                                    QDir::Files | QDir::Hidden);
+            if (dort.size() != 1)
+                return;
+            auto d = gb::Datenbank::OeffneSQLiteLesend(QDir(ausgabe.path()).filePath(dort.first()));
+            gestempelt = DBAktualisieren::StempelAktuell(d.get());
+            d->Close();
+        };
+        QWidget *hauptfenster = nullptr;
+        Lauf([&](app &) {
+            Sobald(
+                [&] {
+                    return Modelle::Offen()
+                        && GlobaleDaten::DatenbankPfad == QDir::toNativeSeparators(neu);
+                },
+                [&] {
+                    hauptfenster = Modelle::Offen();
+                    waehle("AblageBeenden");
+                });
+        });
+        EXPECT_NE(hauptfenster, nullptr) << "the run did not go on with the new database";
+        gb::Werkstatt::SetzePruefung({});
+        TestUmgebung::WaehrendFrage({});
+        DBWechsel::SetzeOberflaeche({});
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+        EXPECT_EQ(fenster.Ablauf(),
+                  QStringList({QStringLiteral("Zeige"), QStringLiteral("Gemalt"),
+                               QStringLiteral("Arbeit"), QStringLiteral("Schliesse")}));
+        ASSERT_EQ(fenster.eigner.size(), 1);
+        if (!alterStempel) {
+            EXPECT_NE(fenster.eigner.first(), nullptr) << "shown without an owner";
+            EXPECT_EQ(fenster.eigner.first(), hauptfenster);
+        }
+        ASSERT_FALSE(fenster.staende.isEmpty()) << "the bar was never painted past its start";
+        EXPECT_EQ(fenster.staende.last().wert, fenster.staende.last().maximum)
+            << "the bar closed at " << fenster.staende.last().wert;
+        EXPECT_EQ(meldungenDann, 0);
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(Programm::MitName(
+            StringUtils::ErsetzeText(Rettung::ResGerettet(), QDir::toNativeSeparators(db->pfad),
+                                     QDir::toNativeSeparators(neu)))));
+        ASSERT_TRUE(gestempelt.has_value()) << "no new file when the window closed";
+        EXPECT_TRUE(*gestempelt) << "the start's check of the new file writes its stamp after "
+                                    "the window, reading every page first";
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    }
 }
 
 // Cancel, Escape and closing the progress window each stop the rescue, on each of its paths:
