@@ -313,4 +313,39 @@ TEST_F(SignalTest, AKilledRunsCopyGoesWithTheNextStartAndARunningOnesStays)
     EXPECT_EQ(Kopien(), QStringList());
 }
 
+// Whatever a damaged start is answered, nothing tries to write into the damaged file up to the
+// end of the run: its log names no write the file refused.
+TEST_F(SignalTest, NothingTriesToWriteIntoTheDamagedFileUpToTheEnd)
+{
+    const struct Fall
+    {
+        const char *name;
+        QStringList antworten;
+        bool bisBereit; // it goes on to the main window and is ended by a signal there
+    } faelle[] = {
+        {"read-only", {DBPruefung::ResNurLesen(), QStringLiteral("OK")}, true},
+        {"quit", {Resourcen::ResBeenden()}, false},
+        {"rescue",
+         {DBPruefung::ResRetten(),
+          QStringLiteral("datei:") + QDir(dir.path()).filePath(QStringLiteral("gerettet.rsd")),
+          QStringLiteral("OK")},
+         true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString datei = Heim(QStringLiteral("schreibt-") + QLatin1String(f.name));
+        const std::string vorher = Beschaedigung::Pruefsumme(datei);
+        EchterLauf lauf(QFileInfo(datei).path(), temp, f.antworten);
+        if (f.bisBereit) {
+            ASSERT_TRUE(lauf.Warte(QStringLiteral("bereit")))
+                << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+            lauf.Signal(SIGTERM);
+        }
+        EXPECT_TRUE(lauf.Ende());
+        EXPECT_FALSE(Log(datei).contains(QStringLiteral("attempt to write a readonly database")))
+            << Log(datei).toStdString();
+        EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "written into the file";
+    }
+}
+
 } // namespace
