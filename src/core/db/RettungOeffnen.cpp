@@ -66,6 +66,20 @@ QString nativ(const QString &pfad)
     return QDir::toNativeSeparators(pfad);
 }
 
+// The read-only run's readable copy and the damaged file's connection it was read from, which
+// File > Rescue to a New Database... reads again.
+struct Lauf
+{
+    std::weak_ptr<gb::Datenbank> kopie;
+    std::weak_ptr<gb::Datenbank> beschaedigt;
+};
+
+Lauf &lauf()
+{
+    static Lauf l;
+    return l;
+}
+
 // The report: what the new file holds and what could not be read.
 void melde(const QString &kopf, const Bericht &b)
 {
@@ -182,6 +196,7 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
         return direkt(ResNichtGeschrieben(), e.message());
     }
     lesbar->HalteSperre(std::make_shared<Nachlass>(sperre, alt, std::move(ordner)));
+    lauf() = {lesbar, alt};
     Schreibschutz::SetzeAusgelassen(lesbar, b.teilweiseJeModell, b.modelleFehlend);
     melde(ResNurLesenKopie().replace(QStringLiteral("^1"), nativ(pfad)), b);
     return {lesbar, pfad};
@@ -220,7 +235,7 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
         b.fehler = ResNichtGeschrieben();
         b.details = nativ(QFileInfo(ziel).absolutePath()) + QStringLiteral(": ") + warum;
     } else {
-        b = rette(beschaedigt, neu, Zweck::Datenbank);
+        b = rette(alt ? alt->Pfad() : beschaedigt, neu, Zweck::Datenbank);
     }
     // Stopped, or the run quits: nothing stays, and nothing is told.
     if (b.angehalten || Hooks::QuitRequested()) {
@@ -266,7 +281,11 @@ void NeueDatenbank()
     // Nothing typed can be saved in the read-only run, but the editors still ask before they go.
     if (!Schreibschutz::Aktiv() || !offen || !DBWechsel::FensterFreigeben())
         return;
-    const Weiter w = InNeueDatei(GlobaleDaten::DatenbankPfad);
+    // Read from the connection that the run read its copy from: a copy played with the journal
+    // beside the file, where there was one.
+    const gb::DatenbankPtr kopie = lauf().kopie.lock();
+    const gb::DatenbankPtr beschaedigt = kopie == offen ? lauf().beschaedigt.lock() : offen;
+    const Weiter w = InNeueDatei(GlobaleDaten::DatenbankPfad, beschaedigt);
     if (!w.db)
         return;
     const DBWechsel::Oberflaeche &o = DBWechsel::AktuelleOberflaeche();

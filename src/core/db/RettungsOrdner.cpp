@@ -2,6 +2,7 @@
 
 #include "core/db/DBSperre.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Programm.h"
 
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QVector>
 
@@ -284,6 +286,64 @@ int raeumeVermerkeAuf()
     return entfernt;
 }
 
+// Copies the file von into the folder ordner as name, made there anew.
+bool kopiere(const QString &von, int ordner, const QString &name, QString &fehler)
+{
+    const int q = ::open(QFile::encodeName(von).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (q < 0) {
+        fehler = ordnerFehler(errno) + QStringLiteral(": ") + QDir::toNativeSeparators(von);
+        return false;
+    }
+    const int z = ::openat(ordner, QFile::encodeName(name).constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | OhneLink, S_IRUSR | S_IWUSR);
+    bool ok = z >= 0;
+    // The kernel copies within itself where it can; a read and write of a large block each
+    // where it cannot.
+    bool imKern = true;
+    QByteArray puffer;
+    while (ok) {
+        ssize_t n = -1;
+        if (imKern) {
+            n = ::copy_file_range(q, nullptr, z, nullptr, size_t(1) << 30, 0);
+            if (n < 0
+                && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                imKern = false;
+                puffer.resize(1 << 20);
+                continue;
+            }
+        } else {
+            n = ::read(q, puffer.data(), size_t(puffer.size()));
+            for (ssize_t geschrieben = 0; n > 0 && geschrieben < n;) {
+                const ssize_t w
+                    = ::write(z, puffer.constData() + geschrieben, size_t(n - geschrieben));
+                if (w < 0) {
+                    if (errno == EINTR)
+                        continue;
+                    n = -1;
+                    break;
+                }
+                geschrieben += w;
+            }
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+    }
+    if (!ok)
+        fehler = ordnerFehler(errno) + QStringLiteral(": ") + QDir::toNativeSeparators(von);
+    if (z >= 0 && ::close(z) != 0 && ok) {
+        fehler = ordnerFehler(errno);
+        ok = false;
+    }
+    ::close(q);
+    return ok;
+}
+
+const char *const journale[] = {"-journal", "-wal"};
+
 } // namespace
 
 QString Marke()
@@ -387,6 +447,51 @@ std::unique_ptr<Ordner> NeuBei(const QString &ziel, QString &fehler)
         Debug::SchreibeDebug(QStringLiteral("Ordner nicht vermerkt: ") + vermerk.errorString());
         vermerk.remove();
     }
+    return o;
+}
+
+bool HatJournal(const QString &datei)
+{
+    for (const char *rest : journale) {
+        const QFileInfo f(datei + QLatin1String(rest));
+        if (f.isFile() && f.size() > 0)
+            return true;
+    }
+    return false;
+}
+
+std::unique_ptr<Ordner> MitJournal(const QString &datei, QString &kopie, QString &fehler)
+{
+    std::unique_ptr<Ordner> o = Neu(fehler);
+    if (!o)
+        return nullptr;
+    const QString name = QFileInfo(datei).fileName();
+    qint64 groesse = QFileInfo(datei).size();
+    for (const char *rest : journale)
+        groesse += std::max<qint64>(0, QFileInfo(datei + QLatin1String(rest)).size());
+    const qint64 frei = QStorageInfo(o->Pfad()).bytesAvailable();
+    if (frei >= 0 && frei < groesse) {
+        fehler = QStringLiteral("no room in ") + QDir::toNativeSeparators(o->Pfad());
+        return nullptr;
+    }
+    if (!kopiere(datei, o->m_ordner, name, fehler))
+        return nullptr;
+    for (const char *rest : journale)
+        if (QFileInfo(datei + QLatin1String(rest)).isFile()
+            && !kopiere(datei + QLatin1String(rest), o->m_ordner, name + QLatin1String(rest),
+                        fehler))
+            return nullptr;
+    kopie = QDir(o->Pfad()).filePath(name);
+    {
+        // Opening reads the list of tables, and with it the library rolls the journal back or
+        // takes up the log; leaving the log writes its pages into the file.
+        const gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(kopie, false);
+        db->TryExecute(QStringLiteral("PRAGMA journal_mode = DELETE"));
+        db->Close();
+    }
+    // What stays was not played (a journal no transaction needs): it is no part of the copy.
+    for (const char *rest : {"-journal", "-wal", "-shm"})
+        QFile::remove(kopie + QLatin1String(rest));
     return o;
 }
 

@@ -29,6 +29,8 @@ public:
 private:
     friend std::unique_ptr<Ordner> Neu(QString &fehler);
     friend std::unique_ptr<Ordner> NeuBei(const QString &ziel, QString &fehler);
+    friend std::unique_ptr<Ordner> MitJournal(const QString &datei, QString &kopie,
+                                              QString &fehler);
     Ordner() = default;
     // A new folder made from muster (mkdtemp), opened and marked (with zeichen in its marking).
     static std::unique_ptr<Ordner> Mache(QByteArray muster, QString &fehler,
@@ -47,6 +49,16 @@ std::unique_ptr<Ordner> Neu(QString &fehler);
 // (DBSperre::SperrDatei): a run killed before the file took the name leaves the folder, and the
 // lock file of a file never made, to the next start. nullptr when none can be made.
 std::unique_ptr<Ordner> NeuBei(const QString &ziel, QString &fehler);
+
+// Whether a journal or a write-ahead log lies beside the local file datei, which the library
+// would play into the file as it opens it.
+bool HatJournal(const QString &datei);
+// datei copied with its journal and write-ahead log into a new folder (Neu) and opened there
+// once, so that the library plays them into the copy, the log's pages written into it: the copy
+// (kopie) then holds what the library reads of datei, with nothing beside it, and datei and its
+// journal keep every byte. nullptr where no copy can be made (fehler says why); throws DBFehler
+// where the library cannot open the copy.
+std::unique_ptr<Ordner> MitJournal(const QString &datei, QString &kopie, QString &fehler);
 
 // Removes the folders that a run of this program made and whose process has gone (those in the
 // temporary folder, and those its records in the settings folder name, with the lock file of a
