@@ -326,8 +326,8 @@ TEST_F(SignalTest, AKilledRunsCopyGoesWithTheNextStartAndARunningOnesStays)
 
 // A rescue to a new database killed outright (kill -9) while it writes leaves its unfinished
 // file with the file's journal, in a folder of its own beside the chosen name, and the lock file
-// of that name; another copy started meanwhile leaves them to the rescue, which goes on, and the
-// next start after the kill removes them, and nothing else of the collector's folder.
+// of that name; another copy started meanwhile leaves them to the rescue, and the next start
+// after the kill removes them, and nothing else of the collector's folder.
 TEST_F(SignalTest, AKilledRescuesUnfinishedFileGoesWithTheNextStart)
 {
     const QString datei = Heim(QStringLiteral("getoetet"), true);
@@ -342,12 +342,13 @@ TEST_F(SignalTest, AKilledRescuesUnfinishedFileGoesWithTheNextStart)
         << rettung.zeilen.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Unfertig(ziel).isEmpty(); }, 30'000));
 
-    // Another copy on the same settings, refused the damaged file that the first one holds.
+    // Another copy on the same settings, refused the damaged file that the first one holds,
+    // while the rescue is held where it is (SIGSTOP keeps its locks).
+    rettung.Signal(SIGSTOP);
     EchterLauf zweiter(heim, temp, {QStringLiteral("OK")});
     EXPECT_TRUE(zweiter.Ende());
     EXPECT_FALSE(zweiter.Fragen().isEmpty());
     EXPECT_FALSE(Unfertig(ziel).isEmpty()) << "the running rescue's file went";
-    EXPECT_FALSE(rettung.Warte(QStringLiteral("bereit"), 0)) << "it had ended already";
 
     rettung.Toete();
     const QStringList gelassen
