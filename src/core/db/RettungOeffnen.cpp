@@ -66,20 +66,6 @@ QString nativ(const QString &pfad)
     return QDir::toNativeSeparators(pfad);
 }
 
-// The read-only run's readable copy and the damaged file's connection it was read from, which
-// File > Rescue to a New Database... reads again.
-struct Lauf
-{
-    std::weak_ptr<gb::Datenbank> kopie;
-    std::weak_ptr<gb::Datenbank> beschaedigt;
-};
-
-Lauf &lauf()
-{
-    static Lauf l;
-    return l;
-}
-
 // The report: what the new file holds and what could not be read.
 void melde(const QString &kopf, const Bericht &b)
 {
@@ -196,7 +182,6 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
         return direkt(ResNichtGeschrieben(), e.message());
     }
     lesbar->HalteSperre(std::make_shared<Nachlass>(sperre, alt, std::move(ordner)));
-    lauf() = {lesbar, alt};
     Schreibschutz::SetzeAusgelassen(lesbar, b.teilweiseJeModell, b.modelleFehlend);
     melde(ResNurLesenKopie().replace(QStringLiteral("^1"), nativ(pfad)), b);
     return {lesbar, pfad};
@@ -281,11 +266,8 @@ void NeueDatenbank()
     // Nothing typed can be saved in the read-only run, but the editors still ask before they go.
     if (!Schreibschutz::Aktiv() || !offen || !DBWechsel::FensterFreigeben())
         return;
-    // Read from the connection that the run read its copy from: a copy played with the journal
-    // beside the file, where there was one.
-    const gb::DatenbankPtr kopie = lauf().kopie.lock();
-    const gb::DatenbankPtr beschaedigt = kopie == offen ? lauf().beschaedigt.lock() : offen;
-    const Weiter w = InNeueDatei(GlobaleDaten::DatenbankPfad, beschaedigt);
+    // The damaged file is read again; a journal beside it is played into a copy of its own.
+    const Weiter w = InNeueDatei(GlobaleDaten::DatenbankPfad);
     if (!w.db)
         return;
     const DBWechsel::Oberflaeche &o = DBWechsel::AktuelleOberflaeche();

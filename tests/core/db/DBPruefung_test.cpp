@@ -411,8 +411,9 @@ qint64 mitText(gb::Datenbank &db, Nebendatei::Art art)
 // A file whose last run ended in the middle of a write (its journal beside it), or that another
 // program left with its write-ahead log beside it, opened at start-up or in the chooser. Damaged,
 // the file and its journal or log keep every byte through the check, the question, the read-only
-// run and the rescue, which read the file as the library reads it: the interrupted write rolled
-// back, the log's changes in, played into a copy in the temporary folder that goes with the run.
+// run and the rescue (from the question or the read-only run's menu), which read the file as the
+// library reads it: the interrupted write rolled back, the log's changes in, played into a copy
+// in the temporary folder that goes with the run.
 // Sound, the library plays them into the file itself and the program goes on with it, writable.
 TEST(DateiMitJournal, DamagedItKeepsEveryByteAndIsReadAsTheLibraryReadsIt)
 {
@@ -488,6 +489,13 @@ TEST(DateiMitJournal, DamagedItKeepsEveryByteAndIsReadAsTheLibraryReadsIt)
             EXPECT_EQ(mitText(*offen, f.art), f.art == Nebendatei::Art::Journal ? 0 : 100);
             EXPECT_EQ(offen->SelectWert(QStringLiteral("SELECT count(*) FROM Modelle")).toInt(),
                       200);
+            // File > Rescue to a New Database... of the read-only run reads it so as well.
+            TestUmgebung::AntworteDatei(ziel);
+            Stoerungen::MitTmpdir(tmp.path(), [] { Rettung::NeueDatenbank(); });
+            ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+            EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), ziel);
+            EXPECT_EQ(mitText(*GlobaleDaten::OffeneDatenbank(), f.art),
+                      f.art == Nebendatei::Art::Journal ? 0 : 100);
             break;
         case Ende::Neu:
             EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage(datei)});
@@ -511,9 +519,8 @@ TEST(DateiMitJournal, DamagedItKeepsEveryByteAndIsReadAsTheLibraryReadsIt)
         } else {
             EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "played into the file";
             EXPECT_EQ(Beschaedigung::Pruefsumme(neben), nebenVorher);
-            QStringList bleiben {QFileInfo(datei).fileName(), QFileInfo(neben).fileName()};
-            if (f.ende == Ende::Neu)
-                bleiben << QFileInfo(ziel).fileName();
+            QStringList bleiben {QFileInfo(datei).fileName(), QFileInfo(neben).fileName(),
+                                 QFileInfo(ziel).fileName()};
             bleiben.sort();
             EXPECT_EQ(dateienIn(ordner.path()), bleiben);
         }
