@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -191,6 +192,14 @@ Schaden Fehlgeleitet(const QString &pfad, int von, int auf);
 Schaden Fehlgeleitet(const QString &pfad, const QString &von, Welche welcheVon, const QString &auf,
                      Welche welcheAuf);
 
+// A leaf page of the table or index name in the file anderes, another collection of the program
+// of the same page size, copied over the leaf of name in the file at pfad (welche): a restore of
+// the wrong file's block, or a write meant for the other file. Its rows are sound rows of the
+// same table with the other file's IDs, and a table's leaf is the one of the same row IDs, so
+// that every page of the file still reads sound; fehler says where the other file has none.
+Schaden Fremd(const QString &pfad, const QString &anderes, const QString &name,
+              Welche welche = Welche::Zweite);
+
 // A kind of damage a rescue is measured on, done to a copy of a collection that Sammlung::Fuelle
 // made with every kind of record.
 struct Fall
@@ -210,7 +219,11 @@ struct Fall
 // the header's page size written as another (4096, 1024, 65536), its count of pages written as
 // far too small (half the file's, 2) and as larger than the file, the count of cells of the models'
 // leaf with a picture written as 65535 and as one whose pointers do not fit; with seiteEins also
-// page 1 behind its header (zeros).
-std::vector<Fall> Faelle(bool seiteEins = false);
+// page 1 behind its header (zeros); with anderes, the file of another collection that
+// Sammlung::Fuelle made alike, also a leaf of each of its tables of records written over the same
+// table's leaf (Fremd).
+std::vector<Fall> Faelle(bool seiteEins = false, const QString &anderes = {});
+// The tables whose leaves Faelle takes from another collection.
+QStringList FremdeTabellen();
 
 } // namespace Beschaedigung
