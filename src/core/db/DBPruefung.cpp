@@ -516,7 +516,7 @@ Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, con
             Hooks::RequestQuit();
             return {};
         }
-        if (Rettung::Weiter w = Rettung::InNeueDatei(db->Pfad(), db); w.db) {
+        if (Rettung::Weiter w = Rettung::InNeueDatei(pfad, db); w.db) {
             Schreibschutz::Gewechselt();
             return w;
         }

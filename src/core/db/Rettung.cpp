@@ -6,6 +6,7 @@
 #include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/RettungIntern.h"
+#include "core/db/RettungsOrdner.h"
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
@@ -849,14 +850,31 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
         b.details = details;
         return b;
     };
-    QString grund;
-    const std::unique_ptr<Seiten::Datei> datei = Seiten::Datei::Oeffne(quelle, &grund);
-    if (!datei)
-        return nichtLesbar(grund);
     if (QFileInfo::exists(ziel)) {
         b.fehler = ResNichtGeschrieben();
         return b;
     }
+    // A journal or write-ahead log beside the file holds what the library reads of it: the
+    // pages are read from a copy into which the library has played them.
+    QString lesen = quelle;
+    std::unique_ptr<RettungsOrdner::Ordner> gespielt;
+    if (RettungsOrdner::HatJournal(quelle)) {
+        QString warum;
+        try {
+            gespielt = RettungsOrdner::MitJournal(quelle, lesen, warum);
+        } catch (const gb::DBFehler &e) {
+            return nichtLesbar(e.message());
+        }
+        if (!gespielt) {
+            b.fehler = ResNichtGeschrieben();
+            b.details = warum;
+            return b;
+        }
+    }
+    QString grund;
+    const std::unique_ptr<Seiten::Datei> datei = Seiten::Datei::Oeffne(lesen, &grund);
+    if (!datei)
+        return nichtLesbar(grund);
     s.Setze(0, 1000);
     const auto weiter = [&] { return !s.Angehalten(); };
     const quint32 seiten = std::max<quint32>(1, datei->Anzahl());
@@ -920,7 +938,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
         try {
             if (kopieren) {
                 try {
-                    gb::HaengeLesendAn(*z, k("quelle"), quelle);
+                    gb::HaengeLesendAn(*z, k("quelle"), lesen);
                     angehaengt = true;
                 } catch (const gb::DBFehler &e) {
                     Debug::SchreibeDebug(QStringLiteral("Rettung: nicht angehängt: ")

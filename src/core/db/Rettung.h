@@ -123,7 +123,10 @@ struct Weiter
 Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre::Sperre &sperre);
 // Asks for a new file, reads the damaged file beschaedigt into it, checks it as a start checks a
 // file and opens it (told, with what it holds and lacks); alt, the damaged file's connection, is
-// kept until the new one closes. No database when the user cancelled or it failed (told).
+// kept until the new one closes, and what it reads is read (a copy played with the journal beside
+// the file, where there was one). The new file is made in a folder of its own beside the chosen
+// name (RettungsOrdner::NeuBei) and takes the name once it is complete. No database when the
+// user cancelled or it failed (told).
 Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt = {});
 // The read-only run's menu command: the damaged file rescued into a new database, which takes
 // the open one's place.

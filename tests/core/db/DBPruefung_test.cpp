@@ -14,7 +14,9 @@
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
 #include "support/ModellFabrik.h"
+#include "support/Nebendatei.h"
 #include "support/Sammlung.h"
+#include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
@@ -549,4 +551,144 @@ TEST(BeschaedigteDateiAntworten, WithoutRoomForACopyTheFileItselfIsReadOnly)
                                  Rettung::ResNichtGeschrieben()))));
     VergissDatenbank();
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+}
+
+namespace {
+
+// The files in a folder, hidden ones too.
+QStringList dateienIn(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+qint64 mitText(gb::Datenbank &db, Nebendatei::Art art)
+{
+    return db
+        .SelectWert(QStringLiteral("SELECT count(*) FROM Modelle WHERE Textfeld = ?"),
+                    {Nebendatei::Text(art)})
+        .toLongLong();
+}
+
+} // namespace
+
+// A file whose last run ended in the middle of a write (its journal beside it), or that another
+// program left with its write-ahead log beside it, opened at start-up or in the chooser. Damaged,
+// the file and its journal or log keep every byte through the check, the question, the read-only
+// run and the rescue (from the question or the read-only run's menu), which read the file as the
+// library reads it: the interrupted write rolled back, the log's changes in, played into a copy
+// in the temporary folder that goes with the run.
+// Sound, the library plays them into the file itself and the program goes on with it, writable.
+TEST(DateiMitJournal, DamagedItKeepsEveryByteAndIsReadAsTheLibraryReadsIt)
+{
+    enum class Ende { NurLesen, Neu, Heil };
+    const struct Fall
+    {
+        const char *name;
+        Nebendatei::Art art;
+        Weg weg;
+        Ende ende;
+    } faelle[] = {
+        {"journal, start, read-only", Nebendatei::Art::Journal, Weg::Start, Ende::NurLesen},
+        {"journal, chooser, rescue", Nebendatei::Art::Journal, Weg::Waehler, Ende::Neu},
+        {"log, start, rescue", Nebendatei::Art::Protokoll, Weg::Start, Ende::Neu},
+        {"log, chooser, read-only", Nebendatei::Art::Protokoll, Weg::Waehler, Ende::NurLesen},
+        {"sound, journal, start", Nebendatei::Art::Journal, Weg::Start, Ende::Heil},
+        {"sound, log, chooser", Nebendatei::Art::Protokoll, Weg::Waehler, Ende::Heil},
+    };
+    auto heil = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(heil->pfad);
+    QTemporaryDir quellen;
+    const QString beschaedigt = QDir(quellen.path()).filePath(QStringLiteral("beschaedigt.rsd"));
+    ASSERT_TRUE(QFile::copy(heil->pfad, beschaedigt));
+    Beschaedigung::Ueberschreibe(beschaedigt, QStringLiteral("Historie"));
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        WechselUmgebung u;
+        QTemporaryDir ordner;
+        QTemporaryDir tmp;
+        const QString datei = QDir(ordner.path()).filePath(QStringLiteral("Sammlung.rsd"));
+        const QString neben = datei + Nebendatei::Name(f.art);
+        Nebendatei::Mache(f.ende == Ende::Heil ? heil->pfad : beschaedigt, datei, f.art);
+        const std::string vorher = Beschaedigung::Pruefsumme(datei);
+        const std::string nebenVorher = Beschaedigung::Pruefsumme(neben);
+        const QString ziel = QDir(ordner.path()).filePath(QStringLiteral("neu.rsd"));
+        if (f.weg == Weg::Waehler)
+            TestUmgebung::AntworteDatei(datei);
+        if (f.ende != Ende::Heil)
+            TestUmgebung::AntworteFrage(f.ende == Ende::NurLesen ? 0 : 2);
+        if (f.ende == Ende::Neu)
+            TestUmgebung::AntworteDatei(ziel);
+        std::unique_ptr<Voreinstellungen> start;
+        Stoerungen::MitTmpdir(tmp.path(), [&] {
+            if (f.weg == Weg::Start) {
+                Verbindungsdatei::Felder felder {3, datei, {}, {}, 0, {}, {}};
+                QByteArray b;
+                ASSERT_TRUE(Verbindungsdatei::Schreibe(felder, b));
+                u.SchreibeDatei(b);
+                start = std::make_unique<Voreinstellungen>();
+                GlobaleDaten::VorEin = start.get();
+            } else {
+                ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
+            }
+            if (f.ende != Ende::Heil)
+                warteAufFrage();
+        });
+        const gb::DatenbankPtr offen = GlobaleDaten::OffeneDatenbank();
+        ASSERT_TRUE(offen);
+        switch (f.ende) {
+        case Ende::Heil:
+            EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
+            EXPECT_EQ(offen->Pfad(), datei);
+            EXPECT_FALSE(offen->IstNurLesen());
+            EXPECT_FALSE(offen->SchreibenGehalten()) << "not read whole at its opening";
+            EXPECT_EQ(mitText(*offen, f.art), f.art == Nebendatei::Art::Journal ? 0 : 100);
+            EXPECT_TRUE(offen->TryExecute(
+                QStringLiteral("UPDATE Voreinstellung SET Wert = Wert WHERE Feld = 'Version'")));
+            break;
+        case Ende::NurLesen:
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage(datei)});
+            EXPECT_TRUE(offen->IstNurLesen());
+            EXPECT_TRUE(offen->Pfad().startsWith(tmp.path())) << offen->Pfad().toStdString();
+            EXPECT_EQ(mitText(*offen, f.art), f.art == Nebendatei::Art::Journal ? 0 : 100);
+            EXPECT_EQ(offen->SelectWert(QStringLiteral("SELECT count(*) FROM Modelle")).toInt(),
+                      200);
+            // File > Rescue to a New Database... of the read-only run reads it so as well.
+            TestUmgebung::AntworteDatei(ziel);
+            Stoerungen::MitTmpdir(tmp.path(), [] { Rettung::NeueDatenbank(); });
+            ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+            EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), ziel);
+            EXPECT_EQ(mitText(*GlobaleDaten::OffeneDatenbank(), f.art),
+                      f.art == Nebendatei::Art::Journal ? 0 : 100);
+            break;
+        case Ende::Neu:
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage(datei)});
+            EXPECT_EQ(offen->Pfad(), ziel);
+            EXPECT_FALSE(offen->IstNurLesen());
+            EXPECT_EQ(mitText(*offen, f.art), f.art == Nebendatei::Art::Journal ? 0 : 100);
+            EXPECT_EQ(offen->SelectWert(QStringLiteral("SELECT count(*) FROM Modelle")).toInt(),
+                      200);
+            break;
+        }
+        if (f.ende != Ende::Heil) {
+            EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "played into the file";
+            EXPECT_EQ(Beschaedigung::Pruefsumme(neben), nebenVorher);
+        }
+        GlobaleDaten::VorEin = nullptr;
+        start.reset();
+        VergissDatenbank();
+        if (f.ende == Ende::Heil) {
+            EXPECT_NE(Beschaedigung::Pruefsumme(datei), vorher) << "not played into the file";
+            EXPECT_EQ(dateienIn(ordner.path()), QStringList {QStringLiteral("Sammlung.rsd")});
+        } else {
+            EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "played into the file";
+            EXPECT_EQ(Beschaedigung::Pruefsumme(neben), nebenVorher);
+            QStringList bleiben {QFileInfo(datei).fileName(), QFileInfo(neben).fileName(),
+                                 QFileInfo(ziel).fileName()};
+            bleiben.sort();
+            EXPECT_EQ(dateienIn(ordner.path()), bleiben);
+        }
+        EXPECT_EQ(dateienIn(tmp.path()), QStringList()) << "left in the temporary folder";
+        TestUmgebung::Zuruecksetzen();
+    }
 }

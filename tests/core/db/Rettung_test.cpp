@@ -8,6 +8,7 @@
 #include "core/util/StringUtils.h"
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
+#include "support/Nebendatei.h"
 #include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
 #include "support/Stoerungen.h"
@@ -987,5 +988,41 @@ TEST(Rettung, ItsBarRunsToTheEndAndAStopAnywhereMakesNothing)
         EXPECT_FALSE(b.ok);
         EXPECT_EQ(dateien(dir.path()), QStringList({s("kopie.rsd")}));
         EXPECT_EQ(Beschaedigung::Pruefsumme(kopie), vorher);
+    }
+}
+
+// Called on a damaged file with a journal or another program's write-ahead log beside it, the
+// rescue reads the file as the library reads it: the interrupted write rolled back, the log's
+// changes in. The file and its journal or log keep every byte, and nothing stays in the
+// temporary folder.
+TEST(Rettung, ReadsAFileWithItsJournalOrLogBesideAsTheLibraryReadsIt)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad);
+    Beschaedigung::Ueberschreibe(db->pfad, s("Historie"));
+    for (const Nebendatei::Art art : {Nebendatei::Art::Journal, Nebendatei::Art::Protokoll}) {
+        SCOPED_TRACE(Nebendatei::Name(art).toStdString());
+        QTemporaryDir dir;
+        QTemporaryDir tmp;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        Nebendatei::Mache(db->pfad, kopie, art);
+        const QString neben = kopie + Nebendatei::Name(art);
+        const std::string vorher = Beschaedigung::Pruefsumme(kopie);
+        const std::string nebenVorher = Beschaedigung::Pruefsumme(neben);
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = rette(kopie, ziel, tmp.path());
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+        EXPECT_EQ(Beschaedigung::Pruefsumme(kopie), vorher) << "written into the damaged file";
+        EXPECT_EQ(Beschaedigung::Pruefsumme(neben), nebenVorher);
+        EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 200);
+        EXPECT_EQ(
+            zahl(
+                ziel,
+                s("SELECT count(*) FROM Modelle WHERE Textfeld = '%1'").arg(Nebendatei::Text(art))),
+            art == Nebendatei::Art::Journal ? 0 : 100);
+        EXPECT_EQ(dateien(dir.path()),
+                  QStringList({s("gerettet.rsd"), s("kopie.rsd"), QFileInfo(neben).fileName()}));
+        EXPECT_EQ(dateien(tmp.path()), QStringList()) << "left in the temporary folder";
     }
 }
