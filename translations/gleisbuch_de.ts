@@ -391,6 +391,21 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Außerdem nicht gelesen:</translation>
     </message>
     <message>
+        <source>These models are there with pictures that are damaged, kept as they were read:</source>
+        <comment>ResBeschaedigteBilder</comment>
+        <translation>Diese Modelle sind da, mit beschädigten Bildern, die so behalten wurden, wie sie gelesen wurden:</translation>
+    </message>
+    <message>
+        <source>picture ^1 damaged</source>
+        <comment>ResBildBeschaedigt</comment>
+        <translation>Bild ^1 beschädigt</translation>
+    </message>
+    <message>
+        <source>damaged pictures of ^2: ^1</source>
+        <comment>ResBilderBeschaedigt</comment>
+        <translation>beschädigte Bilder von ^2: ^1</translation>
+    </message>
+    <message>
         <source>item no. ^1</source>
         <comment>ResArtikelNummer</comment>
         <translation>Art.-Nr. ^1</translation>

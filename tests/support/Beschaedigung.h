@@ -138,6 +138,9 @@ struct Schaden
     std::vector<int> seiten;
     int von = 0;
     QString fehler;
+    // The pages hit hold bytes of another value of the same kind in a chain left whole: what is
+    // stored across them reads, with other bytes (Rettungsmass::Bewerte's wieGelesen).
+    bool wieGelesen = false;
 
     bool ok() const { return fehler.isEmpty(); }
     // Both damages together, as one that hit both their pages.
@@ -178,6 +181,12 @@ Schaden Fehlgeleitet(const QString &pfad, int von, int auf);
 Schaden Fehlgeleitet(const QString &pfad, const QString &von, Welche welcheVon, const QString &auf,
                      Welche welcheAuf);
 
+// A page in the middle of the bytes of a large value of the table tabelle, the first of the
+// column spalte of two rows that hold values of the same length there, overwritten by the page
+// at the same place of the second one's chain, the first page's pointer to its next page kept:
+// the chain stays whole, and its value ends as it did, with bytes of the other in its middle.
+Schaden Vertauscht(const QString &pfad, const QString &tabelle, const QString &spalte);
+
 // A kind of damage a rescue is measured on, done to a copy of a collection that Sammlung::Fuelle
 // made with every kind of record.
 struct Fall
@@ -193,8 +202,10 @@ struct Fall
 // written over a leaf of another (row IDs that fit the leaf they land on, and row IDs that do
 // not), a leaf moved over another table's (its own place then holding random bytes), the last
 // page of a long note overwritten or written over a picture's last page, the file cut by one
-// page and by 22 % of its pages, a leaf of models lost together with a leaf of the list's index;
-// with seiteEins also page 1 behind its header (zeros).
+// page and by 22 % of its pages, a leaf of models lost together with a leaf of the list's index,
+// a middle page of a model's picture (its JPEG, and its PNG) overwritten by the page at the same
+// place of another model's picture of the same length (Vertauscht); with seiteEins also page 1
+// behind its header (zeros).
 std::vector<Fall> Faelle(bool seiteEins = false);
 
 } // namespace Beschaedigung

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Storage of record pictures.
 //
@@ -52,6 +53,14 @@ using BildGroesseFn = std::function<QSize(const QSize &gespeichert)>;
 // gespeichert receives the size the picture is stored at when it decodes.
 QImage BildAusDaten(const QByteArray &daten, const BildGroesseFn &groesseFn, QSize *gespeichert,
                     BildFehler *fehler = nullptr);
+// Whether the stored bytes of a picture read to their end without a fault that its decoder
+// finds, checked at a fraction of the cost of drawing it (HilfsroutinenBildPruefen.cpp): a
+// JPEG's entropy-coded data decoded to its end mark without a complaint, each block's
+// coefficients and none of the inverse transforms; a PNG's chunks each matching its CRC, and its
+// image data inflating, by the zlib stream's own check sum, to exactly the rows its header
+// gives. Bytes of another format count as sound. puffer is scratch space that the caller keeps
+// for the next picture (on any thread, one for each).
+bool BildDatenGanz(QByteArrayView daten, std::vector<unsigned char> &puffer);
 // The message for a failed picture: "^1" takes the file name.
 QString BildFehlerText(BildFehler fehler, const QString &name);
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 
 namespace Rettung {
@@ -509,6 +510,53 @@ public:
         }
     }
 
+    // The pictures written as they read though their decoder finds them damaged, a line for
+    // each model: its own pictures by their number, those of its life-log entries and
+    // documents counted.
+    void Beschaedigt(Bericht &b)
+    {
+        std::map<QString, QStringList> jeModell;
+        std::vector<Wert> werte;
+        for (const char *tabelle : {"Modelle", "Lebenslauf", "Dokumente"}) {
+            const Tabellenstand *t = m_leser.Tabelle(k(tabelle));
+            if (!t || t->bildSchaeden.empty())
+                continue;
+            const Geschrieben &g = m_geschrieben[t->programm->name];
+            const Merkmale m(*t);
+            const bool modell = gleich(k(tabelle), "Modelle");
+            const int spalte = modell ? m.id : m.modellID;
+            std::map<QString, std::set<qint64>> eintraege; // by model, the records' row IDs
+            for (const auto &[rowid, s] : t->bildSchaeden) {
+                const auto z
+                    = std::lower_bound(t->zeilen.begin(), t->zeilen.end(), rowid,
+                                       [](const Zeile &a, qint64 r) { return a.rowid < r; });
+                if (!g.Hat(rowid) || z == t->zeilen.end() || z->rowid != rowid)
+                    continue;
+                const int n = m_leser.Werte(*z, m_puffer, werte, nullptr, 4096);
+                if (spalte < 0 || spalte >= n)
+                    continue;
+                const QString id = text(werte[size_t(spalte)]);
+                if (!modell) {
+                    eintraege[id].insert(rowid);
+                    continue;
+                }
+                QString nummer
+                    = bildVon(t->programmSpalten[size_t(t->nachSpalte[size_t(s)])]->name);
+                nummer.remove(QStringLiteral("Bild"), Qt::CaseInsensitive);
+                const QString was = ResBildBeschaedigt().replace(QStringLiteral("^1"), nummer);
+                if (!jeModell[id].contains(was))
+                    jeModell[id] << was;
+            }
+            for (const auto &[id, zeilen] : eintraege)
+                jeModell[id] << StringUtils::ErsetzeText(
+                    ResBilderBeschaedigt(), QString::number(zeilen.size()), art(t->programm->name));
+        }
+        for (const auto &[id, was] : jeModell)
+            b.bilderBeschaedigt << modellName(id) + QStringLiteral(": ")
+                    + was.join(QStringLiteral(", "));
+        b.bilderBeschaedigt.sort(Qt::CaseInsensitive);
+    }
+
 private:
     // Whether the library may copy the table's rows and index entries as they are: the file's
     // table is the program's column for column, and so is its key's index, which agrees with
@@ -913,6 +961,8 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     }
     s.Setze(950, 1000);
     retter.Vermisst(b);
+    leser.BilderGeprueft();
+    retter.Beschaedigt(b);
     // A stop asked for until the end makes nothing.
     if (s.Angehalten()) {
         Entferne(ziel);
@@ -933,6 +983,9 @@ QString Fehlend(const Bericht &b)
     if (!b.modelleTeilweise.isEmpty())
         teile << ResTeilweiseModelle() + QLatin1Char('\r')
                 + b.modelleTeilweise.join(QLatin1Char('\r'));
+    if (!b.bilderBeschaedigt.isEmpty())
+        teile << ResBeschaedigteBilder() + QLatin1Char('\r')
+                + b.bilderBeschaedigt.join(QLatin1Char('\r'));
     if (!b.sonstFehlend.isEmpty())
         teile << ResFehlendSonst() + QLatin1Char('\r') + b.sonstFehlend.join(QLatin1Char('\r'));
     return teile.join(QStringLiteral("\r\r"));
@@ -1011,6 +1064,24 @@ QString ResTeilweiseModelle(const QString &)
 QString ResFehlendSonst(const QString &)
 {
     return QCoreApplication::translate("Rettung", "Also not read:", "ResFehlendSonst");
+}
+
+QString ResBeschaedigteBilder(const QString &)
+{
+    return QCoreApplication::translate(
+        "Rettung", "These models are there with pictures that are damaged, kept as they were read:",
+        "ResBeschaedigteBilder");
+}
+
+QString ResBildBeschaedigt(const QString &)
+{
+    return QCoreApplication::translate("Rettung", "picture ^1 damaged", "ResBildBeschaedigt");
+}
+
+QString ResBilderBeschaedigt(const QString &)
+{
+    return QCoreApplication::translate("Rettung", "damaged pictures of ^2: ^1",
+                                       "ResBilderBeschaedigt");
 }
 
 QString ResArtikelNummer(const QString &)

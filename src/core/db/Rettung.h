@@ -37,15 +37,21 @@ struct Bericht
     QStringList sonstFehlend;
     // The line of modelleTeilweise of each model, by its ID.
     QHash<QString, QString> teilweiseJeModell;
+    // The models whose pictures (or those of their life-log entries and documents) are in the
+    // new file as they were read though their decoder finds them damaged, one line each, with
+    // which: they are kept, since what they still show may be all there is of them.
+    QStringList bilderBeschaedigt;
     // The schema number could not be read: the file's tables are this program's, so it was
     // taken as this program's.
     bool schemaGeschaetzt = false;
     // Stopped on request (Stand::Halt): nothing was made.
     bool angehalten = false;
 
+    // Everything was read whole: nothing is missing, and no picture is kept damaged.
     bool AllesGelesen() const
     {
-        return modelleFehlend.isEmpty() && modelleTeilweise.isEmpty() && sonstFehlend.isEmpty();
+        return modelleFehlend.isEmpty() && modelleTeilweise.isEmpty() && sonstFehlend.isEmpty()
+            && bilderBeschaedigt.isEmpty();
     }
 };
 
@@ -83,7 +89,8 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand = nullptr
 // Removes a file that a rescue made, with the library's files beside it.
 void Entferne(const QString &datei);
 
-// What could not be read, one line each, in the user's words; empty when everything could.
+// What could not be read and the pictures kept though damaged, one line each, in the user's
+// words; empty when everything was read whole (Bericht::AllesGelesen).
 QString Fehlend(const Bericht &b);
 
 // How a model is told apart: its class (Baureihe) and label, with its item number; "^1" the ID
@@ -129,6 +136,11 @@ QString ResEnthaelt(const QString &kommentar = QString());
 QString ResFehlendModelle(const QString &kommentar = QString());
 QString ResTeilweiseModelle(const QString &kommentar = QString());
 QString ResFehlendSonst(const QString &kommentar = QString());
+QString ResBeschaedigteBilder(const QString &kommentar = QString());
+// "^1" the number of the picture.
+QString ResBildBeschaedigt(const QString &kommentar = QString());
+// "^1" how many, "^2" the kind of record.
+QString ResBilderBeschaedigt(const QString &kommentar = QString());
 // "^1" the item number.
 QString ResArtikelNummer(const QString &kommentar = QString());
 // "^1" the model's ID.

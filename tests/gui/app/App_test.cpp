@@ -803,6 +803,60 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
     }
 }
 
+// A model's picture whose middle page a page of another photograph of the same length took,
+// its chain left whole, in a file damaged elsewhere too (a leaf of the list's index, which the
+// rescue makes anew): the read-only run's box names the picture damaged by its model's class
+// and item number, and the copy holds it as it was read. For the JPEG and for the PNG it is
+// stored with.
+TEST_F(StartTest, AReadOnlyRunNamesAPictureItsDecoderFindsCorruptAndKeepsItAsRead)
+{
+    for (const char *spalte : {"Bild1JPEG", "Bild1PNG"}) {
+        SCOPED_TRACE(spalte);
+        TestUmgebung::Zuruecksetzen();
+        db = ProgrammDatenbank(3);
+        const Sammlung::Inhalt inhalt = Sammlung::Fuelle(db->pfad);
+        MitDatenbank(home);
+        ASSERT_EQ(inhalt.gleichLang.size(), 2);
+        const QString id = inhalt.gleichLang.at(0);
+        const Beschaedigung::Schaden schaden
+            = Beschaedigung::Vertauscht(db->pfad, QStringLiteral("Modelle"), QLatin1String(spalte));
+        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+        const QString wert = QStringLiteral("SELECT %1 FROM Modelle WHERE ID = ?").arg(spalte);
+        QByteArray gelesen;
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(db->pfad);
+            gelesen = d->SelectWert(wert, {id}).toByteArray();
+            d->Close();
+        }
+        ASSERT_FALSE(gelesen.isEmpty());
+        Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("ModelleListe"));
+        const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+        const int n = int(inhalt.ids.indexOf(id));
+        const QString zeile = Rettung::ModellName(QStringLiteral("BR %1").arg(n % 250), {},
+                                                  QString::number(10000 + n), id)
+            + QStringLiteral(": ")
+            + Rettung::ResBildBeschaedigt().replace(QStringLiteral("^1"), QStringLiteral("1"));
+        const QString bericht = Programm::MitName(Rettung::ResNurLesenKopie().replace(
+            QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad)));
+        TestUmgebung::AntworteFrage(0); // read-only
+        Lauf([&](app &) {
+            Modelle *m = NachDerFrage();
+            ASSERT_NE(m, nullptr);
+            ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1)
+                << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
+            const QString box = TestUmgebung::Gesehen().meldungen.first();
+            EXPECT_TRUE(box.startsWith(bericht)) << box.toStdString();
+            EXPECT_TRUE(box.endsWith(QStringLiteral("\r\r") + Rettung::ResBeschaedigteBilder()
+                                     + QStringLiteral("\r") + zeile))
+                << box.toStdString();
+            EXPECT_EQ(GlobaleDaten::DB().SelectWert(wert, {id}).toByteArray(), gelesen)
+                << "not kept as it was read";
+            waehle("AblageBeenden");
+        });
+        LiefBisZumEnde(vorher);
+    }
+}
+
 // Where the temporary folder takes no readable copy, the read-only run reads the damaged file
 // itself: the exports end by naming each model that they could not read, and the list names
 // the one it cannot open, by its class, label and item number as the list's index still holds
