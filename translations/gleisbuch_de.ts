@@ -583,6 +583,11 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <comment>ResAusgelassenEins</comment>
         <translation>Ein Modell kann nicht vollständig gelesen werden, weil die Datenbank beschädigt ist; der Export lässt weg, was nicht gelesen werden kann:</translation>
     </message>
+    <message>
+        <source>The damaged database lost these pictures, and the export holds them as their files on the disk hold them, which may differ from the pictures the database held:</source>
+        <comment>ResAusDateien</comment>
+        <translation>Die beschädigte Datenbank hat diese Bilder verloren; der Export enthält sie so, wie ihre Dateien auf dem Datenträger sie enthalten, was von den Bildern der Datenbank abweichen kann:</translation>
+    </message>
 </context>
 <context>
     <name>DBStoerung</name>

@@ -135,9 +135,10 @@ bool BildErsetzen(gb::Datenbank &db, const QString &tabelle, const QString &id,
 // is opened. On PostgreSQL a missing or empty large object gives none, without the file.
 QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument);
 // The same decoded at the size groesseFn gives for the stored size, which gespeichert receives;
-// smaller than stored, from the JPEG copy where there is one (BildQuelle::kopie).
+// smaller than stored, from the JPEG copy where there is one (BildQuelle::kopie). ausDatei, where
+// given, receives whether the picture came from its file.
 QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument,
-                 const BildGroesseFn &groesseFn, QSize *gespeichert);
+                 const BildGroesseFn &groesseFn, QSize *gespeichert, bool *ausDatei = nullptr);
 // Whether jpeg is the JPEG copy stored beside the PNG picture png: a complete JPEG stream of
 // the size the PNG's header gives. Every writer of a local file stores both encodings of one
 // picture (the JPEG at the same default quality the program saves any JPEG at), so the copy

@@ -479,7 +479,7 @@ public:
                 const QString was
                     = StringUtils::ErsetzeText(ResAnzahl(), QString::number(n), art(k(tabelle)));
                 if (geschriebenesModell(modell))
-                    m_mangel[modell] << was;
+                    m_mangel[modell].sonst << was;
                 else if (!fehlendeIDs.contains(modell))
                     ohneModell += n;
                 // A model that could not be read is named with its records.
@@ -493,11 +493,11 @@ public:
         proModell("Funktionen", "FunktionenMD");
         proModell("Zugbildung", "ZugbildungMD");
         proModell("Dokumente", "DokumenteMD");
-        for (auto it = m_mangel.cbegin(); it != m_mangel.cend(); ++it) {
-            const QString zeile = modellName(it.key()) + QStringLiteral(": ")
-                + it.value().join(QStringLiteral(", "));
+        for (auto it = m_mangel.begin(); it != m_mangel.end(); ++it) {
+            it->name = modellName(it.key());
+            const QString zeile = MangelZeile(*it);
             b.modelleTeilweise << zeile;
-            b.teilweiseJeModell.insert(it.key(), zeile);
+            b.mangelJeModell.insert(it.key(), *it);
         }
         b.modelleTeilweise.sort(Qt::CaseInsensitive);
 
@@ -717,26 +717,25 @@ private:
                      const std::vector<int> &fehlend)
     {
         if (z.AusIndexen()) {
-            m_mangel[id] << ResAusIndex();
+            m_mangel[id].sonst << ResAusIndex();
             return;
         }
-        QStringList bilder;
+        Bericht::Mangel &m = m_mangel[id];
         int felder = 0;
         for (const int p : fehlend) {
             const DBSchema::Spalte *s = t.programmSpalten[size_t(p)];
             if (s && DBSchema::IstBild(*s)) {
                 QString nummer = bildVon(s->name);
                 nummer.remove(QStringLiteral("Bild"), Qt::CaseInsensitive);
-                const QString text = ResBild().replace(QStringLiteral("^1"), nummer);
-                if (!bilder.contains(text))
-                    bilder << text;
+                const int n = nummer.toInt();
+                if (n > 0 && !m.bilder.contains(n))
+                    m.bilder << n;
             } else {
                 ++felder;
             }
         }
         if (felder)
-            bilder << ResFelder().replace(QStringLiteral("^1"), QString::number(felder));
-        m_mangel[id] << bilder;
+            m.sonst << ResFelder().replace(QStringLiteral("^1"), QString::number(felder));
     }
 
     void fortschritt(qint64 bytes)
@@ -758,7 +757,7 @@ private:
     bool m_angehaengt = false;
     QHash<QString, Geschrieben> m_geschrieben;
     QHash<QString, QString> m_namen; // model ID -> its name, of those that lack something
-    QHash<QString, QStringList> m_mangel; // model ID -> what it lacks
+    QHash<QString, Bericht::Mangel> m_mangel; // model ID -> what it lacks
     QHash<QString, const Zeile *> m_modellZeile; // model ID -> its row written
     bool m_modelleGelesen = false;
     QByteArray m_puffer;
@@ -1005,6 +1004,17 @@ QString ModellName(const QString &baureihe, const QString &aufschrift, const QSt
         name = name.isEmpty() ? nummer : name + QStringLiteral(", ") + nummer;
     }
     return name.isEmpty() ? ResOhneNamen().replace(QStringLiteral("^1"), id) : name;
+}
+
+QString MangelZeile(const Bericht::Mangel &m, const QList<int> &da)
+{
+    QStringList was;
+    for (const int n : m.bilder)
+        if (!da.contains(n))
+            was << ResBild().replace(QStringLiteral("^1"), QString::number(n));
+    was << m.sonst;
+    return was.isEmpty() ? QString()
+                         : m.name + QStringLiteral(": ") + was.join(QStringLiteral(", "));
 }
 
 // ---- Texts -----------------------------------------------------------------------------------

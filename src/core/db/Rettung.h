@@ -35,8 +35,16 @@ struct Bericht
     QStringList modelleFehlend;
     QStringList modelleTeilweise;
     QStringList sonstFehlend;
-    // The line of modelleTeilweise of each model, by its ID.
-    QHash<QString, QString> teilweiseJeModell;
+    // What a model read in part lacks: its pictures (1 to 4) whose bytes are lost, and the rest
+    // as its line names it (fields, records), in that order after its name.
+    struct Mangel
+    {
+        QString name;
+        QList<int> bilder;
+        QStringList sonst;
+    };
+    // Of each model of modelleTeilweise, by its ID: what its line names (MangelZeile).
+    QHash<QString, Mangel> mangelJeModell;
     // The models whose pictures (or those of their life-log entries and documents) are in the
     // new file as they were read though their decoder finds them damaged, one line each, with
     // which: they are kept, since what they still show may be all there is of them.
@@ -92,6 +100,10 @@ void Entferne(const QString &datei);
 // What could not be read and the pictures kept though damaged, one line each, in the user's
 // words; empty when everything was read whole (Bericht::AllesGelesen).
 QString Fehlend(const Bericht &b);
+
+// The line of a model read in part (Bericht::modelleTeilweise): its name and what it lacks, the
+// pictures da aside (held by other means); empty when it lacks nothing else.
+QString MangelZeile(const Bericht::Mangel &m, const QList<int> &da = {});
 
 // How a model is told apart: its class (Baureihe) and label, with its item number; "^1" the ID
 // where none of them is set.

@@ -60,6 +60,7 @@ TEST(DateiTexte, EveryTextHasAGermanTranslationWithItsPlaceholders)
         {"Auflistung.ResUndMehr", Auflistung::ResUndMehr()},
         {"Schreibschutz.ResAusgelassen", Schreibschutz::ResAusgelassen()},
         {"Schreibschutz.ResAusgelassenEins", Schreibschutz::ResAusgelassenEins()},
+        {"Schreibschutz.ResAusDateien", Schreibschutz::ResAusDateien()},
         {"Datensicherung.ResBackupBeschaedigt", Datensicherung::ResBackupBeschaedigt()},
         {"Datensicherung.ResBackupNurLesen", Datensicherung::ResBackupNurLesen()},
         {"Datensicherung.ResBackupGeschrieben", Datensicherung::ResBackupGeschrieben()},

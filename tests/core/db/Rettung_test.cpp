@@ -603,7 +603,7 @@ TEST(Rettung, NamesEachModelAndRecordItCannotGiveBackByWhatStillTellsItApart)
                 if (!nachher.contains(z) && da.contains(z.section(QLatin1Char('|'), 0, 0)))
                     ++jeModell[z.section(QLatin1Char('|'), 0, 0)];
             for (const auto &[modell, n] : jeModell) {
-                const QString zeile = b.teilweiseJeModell.value(modell);
+                const QString zeile = Rettung::MangelZeile(b.mangelJeModell.value(modell));
                 EXPECT_TRUE(zeile.startsWith(s("BR "))
                             && zeile.contains(StringUtils::ErsetzeText(Rettung::ResAnzahl(),
                                                                        QString::number(n), art)))
