@@ -285,8 +285,12 @@ void entscheide(const gb::DatenbankPtr &db, Lauf &lauf, const DBSperre::Sperre &
         Debug::SchreibeDebug(QStringLiteral("Datenbank nicht geprüft: ") + text);
     if (befund == Befund::Heil)
         alsHeil(db->Pfad(), sperre, jetztGelesen());
-    if (befund != Befund::Beschaedigt)
+    if (befund != Befund::Beschaedigt) {
+        // What waited for the verdict may start now.
+        if (GlobaleDaten::OffeneDatenbank() == db)
+            Schreibschutz::Gewechselt();
         return;
+    }
     const bool offen = GlobaleDaten::OffeneDatenbank() == db;
     uebernimm(db, Beschaedigt(db, offen ? GlobaleDaten::DatenbankPfad : db->Pfad(), text, sperre));
 }
@@ -423,6 +427,13 @@ Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, con
                          + QStringLiteral(": ") + befund);
     db->NurLesen();
     for (;;) {
+        // The run quits already (a signal while the file was read): nobody is asked, and
+        // nothing of it is written, as the question's Quit has it.
+        if (Hooks::QuitRequested()) {
+            Debug::SchreibeDebug(QStringLiteral("Beenden ohne Frage: ") + nativ(pfad));
+            GlobaleDaten::ForceQuit = true;
+            return {};
+        }
         const QString text
             = Programm::MitName(ResBeschaedigt()).replace(QStringLiteral("^1"), nativ(pfad));
         const int wahl = Hooks::Question(text, Programm::MitName(ResWasTun()),
