@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <chrono>
 #include <mutex>
@@ -31,6 +32,8 @@
 namespace DBPruefung {
 
 namespace {
+
+int fragt = 0;
 
 // What the check of a file found.
 struct Pruefung
@@ -426,6 +429,8 @@ Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, con
     Debug::SchreibeDebug(QStringLiteral("Datenbank beschädigt: ") + nativ(pfad)
                          + QStringLiteral(": ") + befund);
     db->NurLesen();
+    ++fragt;
+    const auto gefragt = qScopeGuard([] { --fragt; });
     for (;;) {
         // The run quits already (a signal while the file was read): nobody is asked, and
         // nothing of it is written, as the question's Quit has it.
@@ -462,6 +467,11 @@ Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, con
         if (GlobaleDaten::ForceQuit || Hooks::QuitRequested())
             return {};
     }
+}
+
+bool FragtNoch()
+{
+    return fragt > 0;
 }
 
 // ---- Texts -----------------------------------------------------------------------------------

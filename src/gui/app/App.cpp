@@ -2,6 +2,7 @@
 
 #include "core/app/DebugLog.h"
 #include "core/app/VerwaltungHooks.h"
+#include "core/db/DBPruefung.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenSystem.h"
@@ -507,8 +508,10 @@ void app::OeffneWartende()
     if (m_oeffnet)
         return; // the loop below takes it
     // A document's box shown while another waits for its answer (the damaged file's question)
-    // comes behind it, where nobody sees it; and nothing starts before the file's verdict.
-    if (QApplication::activeModalWidget() || Schreibschutz::Unentschieden()) {
+    // comes behind it, where nobody sees it; and nothing starts before the file's verdict, nor
+    // between the damaged file's question and the end of the run chosen there.
+    if (QApplication::activeModalWidget() || Schreibschutz::Unentschieden()
+        ) {
         if (!m_nachher) {
             m_nachher = true;
             QTimer::singleShot(50, this, [this] {
