@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -199,6 +200,13 @@ Schaden Fehlgeleitet(const QString &pfad, const QString &von, Welche welcheVon, 
 // at the same place of the second one's chain, the first page's pointer to its next page kept:
 // the chain stays whole, and its value ends as it did, with bytes of the other in its middle.
 Schaden Vertauscht(const QString &pfad, const QString &tabelle, const QString &spalte);
+// A leaf page of the table or index name in the file anderes, another collection of the program
+// of the same page size, copied over the leaf of name in the file at pfad (welche): a restore of
+// the wrong file's block, or a write meant for the other file. Its rows are sound rows of the
+// same table with the other file's IDs, and a table's leaf is the one of the same row IDs, so
+// that every page of the file still reads sound; fehler says where the other file has none.
+Schaden Fremd(const QString &pfad, const QString &anderes, const QString &name,
+              Welche welche = Welche::Zweite);
 
 // A kind of damage a rescue is measured on, done to a copy of a collection that Sammlung::Fuelle
 // made with every kind of record.
@@ -221,7 +229,10 @@ struct Fall
 // leaf with a picture written as 65535 and as one whose pointers do not fit, a middle page of a
 // model's picture (its JPEG, and its PNG) overwritten by the page at the same place of another
 // model's picture of the same length (Vertauscht); with seiteEins also page 1 behind its header
-// (zeros).
-std::vector<Fall> Faelle(bool seiteEins = false);
+// (zeros); with anderes, the file of another collection that Sammlung::Fuelle made alike, also a
+// leaf of each of its tables of records written over the same table's leaf (Fremd).
+std::vector<Fall> Faelle(bool seiteEins = false, const QString &anderes = {});
+// The tables whose leaves Faelle takes from another collection.
+QStringList FremdeTabellen();
 
 } // namespace Beschaedigung

@@ -17,8 +17,8 @@ namespace Sammlung {
 
 namespace {
 
-// The records of a model beyond its history: a life-log entry, decoder functions and a train
-// member, the n-th model's.
+// The records of a model beyond its history: a life-log entry, decoder functions, a document
+// and a train member, the n-th model's.
 void weitere(ModellFabrik &f, const QString &id, int n)
 {
     gb::DatabaseRow leben = {{QStringLiteral("Einsatz"), QStringLiteral("Bw %1").arg(n)},
@@ -31,6 +31,9 @@ void weitere(ModellFabrik &f, const QString &id, int n)
                    {{QStringLiteral("Funktion"), QStringLiteral("F%1").arg(k)},
                     {QStringLiteral("Nummer"), QString::number(k)},
                     {QStringLiteral("Wert"), QStringLiteral("Licht %1").arg(n)}});
+    f.Doku(id,
+           {{QStringLiteral("Titel"), QStringLiteral("Manual %1").arg(n)},
+            {QStringLiteral("Textfeld"), QString(200, QLatin1Char('d'))}});
     if (n % 4 == 0)
         f.Zug(id,
               {{QStringLiteral("Titel"), QStringLiteral("Zug %1").arg(n / 4)},

@@ -25,10 +25,10 @@ struct Inhalt
 // Fills the program's database file at pfad (made by ProgrammDatenbank) with anzahl models: each
 // with a history entry, every third entry with two spare parts, every tenth model with a small
 // picture (the first two larger ones of the same lengths, in PNG and JPEG), and the middle one
-// with two large camera pictures stored last. With jedeTabelle each
-// model also has a life-log entry (every tenth with a small picture) and two decoder functions,
-// every fourth a train member, and the first model a note of many pages, stored last: at 200
-// models the models, history entries and life-log entries fill more than one page each. The
+// with two large camera pictures stored last. With jedeTabelle each model also has a life-log
+// entry (every tenth with a small picture), two decoder functions and a document, every fourth a
+// train member, and the first model a note of many pages, stored last: at 200 models the models,
+// history entries and life-log entries fill more than one page each. The
 // file carries this version's stamp, as one used before.
 Inhalt Fuelle(const QString &pfad, int anzahl = 200, bool jedeTabelle = false);
 

@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -59,7 +60,10 @@ Pruefung pruefeLesend(gb::Datenbank *db, Leser &leser)
             return p;
         leser.db = db;
     }
-    p.befund = Pruefe(*db, &p.text);
+    p.befund = Pruefe(*db, &p.text, [&leser] {
+        const std::lock_guard<std::mutex> l(leser.m);
+        return !leser.abbrechen;
+    });
     const std::lock_guard<std::mutex> l(leser.m);
     leser.db = nullptr;
     return p;
@@ -320,8 +324,29 @@ QString Abdruck(const QString &datei)
         .arg(qint64(st.st_ctim.tv_nsec));
 }
 
-Befund Pruefe(gb::Datenbank &db, QString *text)
+Befund Pruefe(gb::Datenbank &db, QString *text, const std::function<bool()> &weiter)
 {
+    // The tables against their indexes beside the library's read of every page, on a connection
+    // of their own: each costs about as much as the other. Once the pages are found damaged,
+    // the comparison need not end.
+    struct Vergleich
+    {
+        Befund befund = Befund::Ungeprueft;
+        QString text;
+        bool hier = false; // its job got no connection
+    };
+    auto genug = std::make_shared<std::atomic<bool>>(false);
+    const std::function<bool()> geht
+        = [genug, weiter] { return !genug->load() && (!weiter || weiter()); };
+    gb::Werkstatt werkstatt({QStringLiteral("Pruefung der Indexe"), 1, 0, db.Pfad()});
+    gb::Zusage<Vergleich> indexe = werkstatt.Stelle([geht](gb::Datenbank *lesend) {
+        Vergleich v;
+        v.hier = !lesend;
+        if (lesend)
+            v.befund = PruefeIndexe(*lesend, &v.text, geht);
+        return v;
+    });
+
     QString erste;
     Befund befund = Befund::Heil;
     try {
@@ -341,8 +366,19 @@ Befund Pruefe(gb::Datenbank &db, QString *text)
         befund = Dialekt::IstSchaden(e.code()) ? Befund::Beschaedigt : Befund::Ungeprueft;
         erste = e.message();
     }
-    if (befund != Befund::Heil)
+    if (befund != Befund::Heil) {
+        genug->store(true);
         Debug::SchreibeDebug(QStringLiteral("quick_check: ") + erste);
+    }
+    std::optional<Vergleich> v = indexe.Hole();
+    if (befund == Befund::Heil) {
+        if (!v || v->hier) {
+            v = Vergleich();
+            v->befund = PruefeIndexe(db, &v->text, geht);
+        }
+        befund = v->befund;
+        erste = v->text;
+    }
     if (text)
         *text = erste;
     return befund;

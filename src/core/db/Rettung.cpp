@@ -463,8 +463,13 @@ public:
             if (!t)
                 return;
             const Geschrieben &g = m_geschrieben[k(tabelle)];
+            const bool teile = gleich(k(tabelle), "ErsatzTeile");
+            // A spare part is shown with its history entry: one whose entry is lacking is lacking
+            // for its model as well, though the new file holds its row.
+            const std::map<QString, int> ohneEintrag
+                = teile ? teileOhneEintrag(*t, g) : std::map<QString, int>();
             const qint64 fehlendInsgesamt = fehlendeZeilen(*t, g);
-            if (fehlendInsgesamt == 0 && g.verloren == 0)
+            if (fehlendInsgesamt == 0 && g.verloren == 0 && ohneEintrag.empty())
                 return;
             std::map<QString, int> zahl;
             qint64 ohneModell = 0;
@@ -473,10 +478,11 @@ public:
                 if (g.Hat(rowid))
                     continue;
                 ++zugeordnet;
-                const QString modell
-                    = gleich(k(tabelle), "ErsatzTeile") ? modellVonEintrag(oben) : oben;
+                const QString modell = teile ? modellVonEintrag(oben) : oben;
                 ++zahl[modell];
             }
+            for (const auto &[eintrag, n] : ohneEintrag)
+                zahl[modellVonEintrag(eintrag)] += n;
             for (const auto &[modell, n] : zahl) {
                 const QString was
                     = StringUtils::ErsetzeText(ResAnzahl(), QString::number(n), art(k(tabelle)));
@@ -610,6 +616,45 @@ private:
                     fehlend.push_back(e.rowid);
         std::sort(fehlend.begin(), fehlend.end());
         return std::unique(fehlend.begin(), fehlend.end()) - fehlend.begin();
+    }
+
+    // The spare parts written (t, g) whose history entry the new file lacks, as far as the
+    // indexes of the history tell that it was there: how many by the entry's ID.
+    std::map<QString, int> teileOhneEintrag(const Tabellenstand &t, const Geschrieben &g)
+    {
+        std::map<QString, int> out;
+        const Tabellenstand *h = m_leser.Tabelle(k("Historie"));
+        const int id = h && h->datei ? detail::Stelle(h->datei->spalten, k("ID")) : -1;
+        const int oben = t.datei ? detail::Stelle(t.datei->spalten, k("HistorieID")) : -1;
+        if (id < 0 || oben < 0)
+            return out;
+        const Geschrieben &hg = m_geschrieben[k("Historie")];
+        QSet<QString> fehlend;
+        QByteArray puffer;
+        std::vector<Wert> werte;
+        for (const Indexstand &i : h->indexe) {
+            const auto stelle = std::find(i.spalten.begin(), i.spalten.end(), id);
+            if (stelle == i.spalten.end())
+                continue;
+            for (const detail::Eintrag &e : i.eintraege)
+                if (!hg.Hat(e.rowid) && m_leser.Eintragswerte(i, e, puffer, werte))
+                    fehlend.insert(text(werte[size_t(stelle - i.spalten.begin())]));
+        }
+        // An entry that the new file holds under another row ID is not lacking.
+        for (const Zeile &z : h->zeilen)
+            if (!fehlend.isEmpty() && hg.Hat(z.rowid)
+                && m_leser.Werte(z, m_puffer, werte, nullptr, 4096) > id)
+                fehlend.remove(text(werte[size_t(id)]));
+        if (fehlend.isEmpty())
+            return out;
+        for (const Zeile &z : t.zeilen) {
+            if (!g.Hat(z.rowid) || m_leser.Werte(z, m_puffer, werte, nullptr, 4096) <= oben)
+                continue;
+            const QString eintrag = text(werte[size_t(oben)]);
+            if (fehlend.contains(eintrag))
+                ++out[eintrag];
+        }
+        return out;
     }
 
     // The entries (the record above, the record's row ID and its own ID) of an index of two such

@@ -511,7 +511,7 @@ void app::OeffneWartende()
     // comes behind it, where nobody sees it; and nothing starts before the file's verdict, nor
     // between the damaged file's question and the end of the run chosen there.
     if (QApplication::activeModalWidget() || Schreibschutz::Unentschieden()
-        ) {
+        || DBPruefung::FragtNoch()) {
         if (!m_nachher) {
             m_nachher = true;
             QTimer::singleShot(50, this, [this] {

@@ -1,7 +1,9 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/DBSchemaNummer.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
+#include "core/db/Rettung.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
@@ -19,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,7 +55,37 @@ struct Fall
     Weg weg;
     Wann wann;
     int antwort; // 0 read-only, 1 quit
+    // A table of another collection whose leaf lies over the file's own, which every page of
+    // the file reads sound with; nullptr: random bytes over a leaf of its models.
+    const char *fremd = nullptr;
 };
+
+// What the library's read of every page finds in the file.
+QString quickCheck(const QString &pfad)
+{
+    gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(pfad);
+    const QString befund = d->SelectWert(QStringLiteral("PRAGMA quick_check")).toString();
+    d->Close();
+    return befund;
+}
+
+// Writes bytes over the page seite of the file.
+void schreibeSeite(const QString &pfad, int seite, const QByteArray &bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(qint64(seite - 1) * bytes.size()));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray liesSeite(const QString &pfad, int seite)
+{
+    const int groesse = Beschaedigung::SeitenGroesse(pfad);
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.seek(qint64(seite - 1) * groesse));
+    return f.read(groesse);
+}
 
 } // namespace
 
@@ -66,17 +99,34 @@ protected:
     void SetUp() override
     {
         db = ProgrammDatenbank(gb::DBTyp::SQLite);
-        {
-            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
-            // Enough models that the index and the table take more than one page each.
-            ModellFabrik(*d).VieleModelle(1500);
-            d->Close();
+        if (const char *fremd = GetParam().fremd) {
+            // Two collections made alike, of other IDs: a leaf of the other's table in the place
+            // of this one's, which the library reads as sound rows of the table.
+            Sammlung::Fuelle(db->pfad, 200, true);
+            andere = ProgrammDatenbank(gb::DBTyp::SQLite);
+            Sammlung::Fuelle(andere->pfad, 200, true);
+            if (GetParam().wann == Wann::Stempel) {
+                gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+                DBAktualisieren::SetDBVersion(d.get(), QStringLiteral("1.0"));
+                d->Close();
+            }
+            const Beschaedigung::Schaden s
+                = Beschaedigung::Fremd(db->pfad, andere->pfad, QLatin1String(fremd));
+            ASSERT_TRUE(s.ok()) << s.fehler.toStdString();
+            ASSERT_EQ(quickCheck(db->pfad), QStringLiteral("ok"));
+        } else {
+            {
+                gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+                // Enough models that the index and the table take more than one page each.
+                ModellFabrik(*d).VieleModelle(1500);
+                d->Close();
+            }
+            // A file used before carries this version's stamp.
+            if (GetParam().wann != Wann::Stempel) {
+                ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+            }
+            Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
         }
-        // A file used before carries this version's stamp.
-        if (GetParam().wann != Wann::Stempel) {
-            ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
-        }
-        Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
         vorher = Beschaedigung::Pruefsumme(db->pfad);
         Verbindungsdatei::Felder f {3, db->pfad, {}, {}, 0, {}, {}};
         QByteArray b;
@@ -87,6 +137,7 @@ protected:
 
     WechselUmgebung u;
     std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> andere;
     std::string vorher;
 };
 
@@ -170,15 +221,88 @@ TEST_P(BeschaedigteDatei, IsToldBeforeAnythingIsWrittenIntoIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Wege, BeschaedigteDatei,
-    ::testing::Values(Fall {"StartIdleQuit", Weg::Start, Wann::Leerlauf, 1},
-                      Fall {"StartWriteReadOnly", Weg::Start, Wann::Schreiben, 0},
-                      Fall {"ChooserIdleReadOnly", Weg::Waehler, Wann::Leerlauf, 0},
-                      Fall {"ChooserWriteQuit", Weg::Waehler, Wann::Schreiben, 1},
-                      Fall {"MenuIdleReadOnly", Weg::Menue, Wann::Leerlauf, 0},
-                      Fall {"MenuWriteQuit", Weg::Menue, Wann::Schreiben, 1},
-                      Fall {"StartStampQuit", Weg::Start, Wann::Stempel, 1},
-                      Fall {"ChooserStampReadOnly", Weg::Waehler, Wann::Stempel, 0}),
+    ::testing::Values(
+        Fall {"StartIdleQuit", Weg::Start, Wann::Leerlauf, 1},
+        Fall {"StartWriteReadOnly", Weg::Start, Wann::Schreiben, 0},
+        Fall {"ChooserIdleReadOnly", Weg::Waehler, Wann::Leerlauf, 0},
+        Fall {"ChooserWriteQuit", Weg::Waehler, Wann::Schreiben, 1},
+        Fall {"MenuIdleReadOnly", Weg::Menue, Wann::Leerlauf, 0},
+        Fall {"MenuWriteQuit", Weg::Menue, Wann::Schreiben, 1},
+        Fall {"StartStampQuit", Weg::Start, Wann::Stempel, 1},
+        Fall {"ChooserStampReadOnly", Weg::Waehler, Wann::Stempel, 0},
+        Fall {"StartIdleQuitForeignHistory", Weg::Start, Wann::Leerlauf, 1, "Historie"},
+        Fall {"StartWriteReadOnlyForeignModels", Weg::Start, Wann::Schreiben, 0, "Modelle"},
+        Fall {"MenuIdleReadOnlyForeignSpareParts", Weg::Menue, Wann::Leerlauf, 0, "ErsatzTeile"},
+        Fall {"ChooserStampReadOnlyForeignHistory", Weg::Waehler, Wann::Stempel, 0, "Historie"}),
     [](const ::testing::TestParamInfo<Fall> &i) { return std::string(i.param.name); });
+
+// Pages that read sound, each a sound page of its kind, in the wrong place: a leaf of another
+// collection of the program (made alike, with IDs of its own) over the same table's or index's
+// leaf, and a leaf of the models as an older write left it (a write that never reached the disk:
+// the models on it changed since). The library's read of every page finds nothing; the file's
+// check finds each, as the tables' own indexes tell it. A sound file, and one that the rescue
+// made of a damaged copy, pass.
+TEST(DateiPruefung, FindsRowsThatTheirTablesOwnIndexesContradictWhereEveryPageReads)
+{
+    WechselUmgebung u;
+    auto heil = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(heil->pfad, 200, true);
+    auto andere = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(andere->pfad, 200, true);
+    QString text;
+    EXPECT_EQ(DBPruefung::PruefeDatei(heil->pfad, &text), DBPruefung::Befund::Heil)
+        << text.toStdString();
+
+    struct Fall
+    {
+        QString name;
+        std::function<void(const QString &)> schade;
+    };
+    std::vector<Fall> faelle;
+    QStringList fremd = Beschaedigung::FremdeTabellen();
+    fremd << QStringLiteral("HistorieMD") << QStringLiteral("sqlite_autoindex_Modelle_1")
+          << QStringLiteral("ModelleListe");
+    for (const QString &name : std::as_const(fremd))
+        faelle.push_back({QStringLiteral("a leaf of another collection's %1").arg(name),
+                          [&, name](const QString &p) {
+                              const Beschaedigung::Schaden s
+                                  = Beschaedigung::Fremd(p, andere->pfad, name);
+                              ASSERT_TRUE(s.ok()) << s.fehler.toStdString();
+                          }});
+    faelle.push_back(
+        {QStringLiteral("an older copy of a leaf of the models"), [](const QString &p) {
+             const int seite = Beschaedigung::BlattSeite(p, QStringLiteral("Modelle"));
+             ASSERT_GT(seite, 1);
+             const QByteArray alt = liesSeite(p, seite);
+             {
+                 // Changed in place: each row keeps its length and its page.
+                 gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(p, false);
+                 d->SQLExecute(
+                     QStringLiteral("UPDATE Modelle SET Geaendert = '2031-02-03 04:05:06'"));
+                 d->Close();
+             }
+             ASSERT_EQ(Beschaedigung::BlattSeite(p, QStringLiteral("Modelle")), seite);
+             schreibeSeite(p, seite, alt);
+         }});
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name.toStdString());
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(QStringLiteral("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(heil->pfad, kopie));
+        fall.schade(kopie);
+        ASSERT_NE(Beschaedigung::Pruefsumme(kopie), Beschaedigung::Pruefsumme(heil->pfad));
+        EXPECT_EQ(quickCheck(kopie), QStringLiteral("ok"));
+        EXPECT_EQ(DBPruefung::PruefeDatei(kopie, &text), DBPruefung::Befund::Beschaedigt);
+        EXPECT_FALSE(text.isEmpty());
+
+        // What the rescue makes of it is sound.
+        const QString ziel = QDir(dir.path()).filePath(QStringLiteral("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+        EXPECT_EQ(DBPruefung::PruefeDatei(ziel, &text), DBPruefung::Befund::Heil)
+            << text.toStdString();
+    }
+}
 
 // A sound file used before: opening it writes nothing into it, its check passes beside the work
 // and then lets the writes go, which reach the file. Let go of sound, it is not read again at

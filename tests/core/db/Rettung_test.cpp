@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <set>
@@ -182,16 +183,26 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
                 EXPECT_TRUE(t.endsWith(s(": ") + Rettung::ResAusIndex())) << t.toStdString();
         }
         if (QLatin1String(fall.seite) == QLatin1String("Historie")) {
-            // Each model with the entry it lacks.
+            // Each model with the entry it lacks, and the entry's two spare parts, which the
+            // new file holds but shows with no entry: every third model's.
             EXPECT_EQ(b.modelleTeilweise.size(), heil.eintraege - neu.eintraege);
             const QString was = StringUtils::ErsetzeText(
                 Rettung::ResAnzahl(), s("1"),
                 QCoreApplication::translate("Rettung", "history entries"));
-            for (const QString &t : b.modelleTeilweise)
-                EXPECT_TRUE(t.startsWith(s("BR "))
-                            && t.contains(Rettung::ResArtikelNummer().replace(s("^1"), s("10")))
-                            && t.endsWith(s(": ") + was))
+            const QString teile
+                = StringUtils::ErsetzeText(Rettung::ResAnzahl(), s("2"),
+                                           QCoreApplication::translate("Rettung", "spare parts"));
+            const QRegularExpression nummer(QRegularExpression::escape(Rettung::ResArtikelNummer())
+                                                .replace(s("\\^1"), s("(\\d+)")));
+            for (const QString &t : b.modelleTeilweise) {
+                const QRegularExpressionMatch m = nummer.match(t);
+                ASSERT_TRUE(m.hasMatch()) << t.toStdString();
+                const int n = m.captured(1).toInt() - 10000;
+                EXPECT_TRUE(
+                    t.startsWith(s("BR "))
+                    && t.endsWith(s(": ") + was + (n % 3 == 0 ? s(", ") + teile : QString())))
                     << t.toStdString();
+            }
         }
         if (QLatin1String(fall.art) == QLatin1String("overflow")) {
             // The model is there with every column but its second picture.
@@ -385,7 +396,6 @@ std::map<QString, qint64> aufSeiten(const QString &heil, const std::vector<int> 
     return zeilen;
 }
 
-// The rescue runs with the temporary folder at ordner.
 // The kind of record a table holds as the rescue's report names it.
 QString art(const QString &tabelle)
 {
@@ -401,6 +411,90 @@ QString art(const QString &tabelle)
     return QString();
 }
 
+// Whether damage to the pages seiten of a copy of the sound file heil left its list of tables
+// and every page of its indexes as they were: the report can then name every row it lacks.
+bool indexeHeil(const QString &heil, const std::vector<int> &seiten)
+{
+    if (std::find(seiten.begin(), seiten.end(), 1) != seiten.end())
+        return false;
+    qint64 n = 0;
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(heil);
+    for (const int seite : seiten)
+        n += db->SelectWert(s("SELECT count(*) FROM dbstat d JOIN sqlite_schema m ON m.name = "
+                              "d.name WHERE m.type = 'index' AND d.pageno = ?"),
+                            {seite})
+                 .toLongLong();
+    db->Close();
+    return n == 0;
+}
+
+// Every row of the sound file heil that the rescued file ziel lacks is named in the report b: a
+// model by its class, label and item number; a record of a model that is there, in that model's
+// line with how many of its kind it lacks (a spare part also where the new file lacks its
+// history entry, which it is shown with); a record of a model that is lacking, with that model.
+::testing::AssertionResult allesGenannt(const QString &heil, const QString &ziel,
+                                        const Rettung::Bericht &b)
+{
+    QStringList fehler;
+    const auto menge = [](const QString &pfad, const QString &sql) {
+        const QStringList z = zeilen(pfad, sql);
+        return QSet<QString>(z.cbegin(), z.cend());
+    };
+    const QSet<QString> modelle = menge(ziel, s("SELECT ID FROM Modelle"));
+    for (const QString &zeile :
+         zeilen(heil, s("SELECT ID, Baureihe, Aufschrift, ArtikelNummer FROM Modelle"))) {
+        const QStringList w = zeile.split(QLatin1Char('|'));
+        const QString name = Rettung::ModellName(w.at(1), w.at(2), w.at(3), w.at(0));
+        if (!modelle.contains(w.at(0)) && !b.modelleFehlend.contains(name))
+            fehler << s("the model %1 is not named").arg(name);
+    }
+    // Each table's records by their model: ID, model, and for a spare part its entry.
+    const std::pair<QString, QString> tabellen[] = {
+        {s("Historie"), s("SELECT ID, ModellID, '' FROM Historie")},
+        {s("ErsatzTeile"),
+         s("SELECT e.ID, h.ModellID, e.HistorieID FROM ErsatzTeile e LEFT "
+           "JOIN Historie h ON h.ID = e.HistorieID")},
+        {s("Lebenslauf"), s("SELECT ID, ModellID, '' FROM Lebenslauf")},
+        {s("Funktionen"), s("SELECT ID, ModellID, '' FROM Funktionen")},
+        {s("Zugbildung"), s("SELECT ID, ModellID, '' FROM Zugbildung")},
+        {s("Dokumente"), s("SELECT ID, ModellID, '' FROM Dokumente")},
+    };
+    const QSet<QString> eintraege = menge(ziel, s("SELECT ID FROM Historie"));
+    for (const auto &[tabelle, sql] : tabellen) {
+        const QSet<QString> da = menge(ziel, s("SELECT ID FROM %1").arg(tabelle));
+        std::map<QString, int> jeModell;
+        for (const QString &zeile : zeilen(heil, sql)) {
+            const QStringList w = zeile.split(QLatin1Char('|'));
+            if (!da.contains(w.at(0)) || (!w.at(2).isEmpty() && !eintraege.contains(w.at(2))))
+                ++jeModell[w.at(1)];
+        }
+        for (const auto &[modell, n] : jeModell) {
+            if (!modelle.contains(modell))
+                continue; // named with its model
+            const QString was
+                = StringUtils::ErsetzeText(Rettung::ResAnzahl(), QString::number(n), art(tabelle));
+            const QString zeile = Rettung::MangelZeile(b.mangelJeModell.value(modell));
+            if (!(zeile + QLatin1Char(',')).contains(QLatin1Char(' ') + was + QLatin1Char(',')))
+                fehler << s("%1 of the model %2 not named: \"%3\"").arg(was, modell, zeile);
+        }
+    }
+    for (const QString &tabelle : {s("Kategorien"), s("Vorgabewerte")}) {
+        const QSet<QString> da = menge(ziel, s("SELECT ID FROM %1").arg(tabelle));
+        qint64 n = 0;
+        for (const QString &id : menge(heil, s("SELECT ID FROM %1").arg(tabelle)))
+            n += !da.contains(id);
+        const QString was
+            = StringUtils::ErsetzeText(Rettung::ResAnzahl(), QString::number(n), art(tabelle));
+        if (n && !b.sonstFehlend.contains(was))
+            fehler << s("%1 not named").arg(was);
+    }
+    if (fehler.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << fehler.join(QLatin1Char('\n')).toStdString() << "\n"
+                                         << Rettung::Fehlend(b).toStdString();
+}
+
+// The rescue runs with the temporary folder at ordner.
 Rettung::Bericht rette(const QString &quelle, const QString &ziel, const QString &ordner)
 {
     const bool hatte = qEnvironmentVariableIsSet("TMPDIR");
@@ -432,7 +526,10 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
     auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
     Sammlung::Fuelle(db->pfad, 200, true);
     const QString heil = db->pfad;
-    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true)) {
+    // Another collection made alike, with IDs of its own: its leaves fit this file's tables.
+    auto andere = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(andere->pfad, 200, true);
+    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true, andere->pfad)) {
         SCOPED_TRACE(fall.name);
         QTemporaryDir dir;
         QTemporaryDir tmp;
@@ -470,10 +567,15 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
             continue;
         EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
         EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, seiten, schaden.wieGelesen));
+        // What it lacks is named, where the file's indexes can tell it.
+        if (indexeHeil(heil, seiten)) {
+            EXPECT_TRUE(allesGenannt(heil, ziel, b));
+        }
         // A picture is named damaged where the damage wrote another's bytes into it, and only
         // there.
         EXPECT_EQ(b.bilderBeschaedigt.isEmpty(), !schaden.wieGelesen)
             << b.bilderBeschaedigt.join(QLatin1Char('|')).toStdString();
+
         // A table that came back whole is not named as lacking anything, as far as the file's
         // list of tables lets the report tell.
         const bool liste = std::find(seiten.begin(), seiten.end(), 1) == seiten.end();

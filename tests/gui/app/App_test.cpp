@@ -307,8 +307,17 @@ protected:
     void MitSammlung(QStringList &ids)
     {
         db = ProgrammDatenbank(3);
+        ids = FuelleSammlung(db->pfad);
+        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+        MitDatenbank(home);
+    }
+
+    // Fills the program's database file at pfad as MitSammlung does; the models' IDs.
+    static QStringList FuelleSammlung(const QString &pfad)
+    {
+        QStringList ids;
         {
-            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(pfad, false);
             ModellFabrik f(*d);
             ids = f.VieleModelle(200);
             gb::Transaktion tx(*d);
@@ -316,11 +325,13 @@ protected:
                 f.Historie(id,
                            {{QStringLiteral("Titel"), QStringLiteral("Revision")},
                             {QStringLiteral("Textfeld"), QString(300, QLatin1Char('h'))}});
-            // Noise does not compress: the picture fills many pages of its own.
+            // Noise does not compress: the picture fills many pages of its own. The same noise
+            // each time: two collections made so lay out their pages alike.
             QImage rauschen(800, 600, QImage::Format_RGB32);
+            QRandomGenerator zufall(4711);
             for (int y = 0; y < rauschen.height(); ++y)
                 for (int x = 0; x < rauschen.width(); ++x)
-                    rauschen.setPixel(x, y, QRandomGenerator::global()->generate());
+                    rauschen.setPixel(x, y, zufall.generate());
             QByteArray jpeg;
             QBuffer puffer(&jpeg);
             puffer.open(QIODevice::WriteOnly);
@@ -330,8 +341,7 @@ protected:
             tx.Commit();
             d->Close();
         }
-        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
-        MitDatenbank(home);
+        return ids;
     }
 
     // The collection of MitSammlung with the pages of seiten (pairs of a table or index and a
@@ -1192,6 +1202,99 @@ TEST_F(StartTest, AReadOnlyRunSelectsRowsAndOpensAModelToLookAt)
         waehle("AblageBeenden");
     });
     LiefBisZumEnde(vorher);
+}
+
+// A collection whose history entries, or models, have a leaf of another collection of the
+// program (made alike, with IDs of its own) in the place of one of theirs, which every page of
+// the file reads sound with: the start's check finds it by the table's own indexes, and the
+// damaged-file question comes before anything is written. Read-only, the run reads a copy that
+// holds none of the other collection's rows, and the XML export of the whole list ends by naming
+// each model that lacks what the leaf held (its history entry, or its row, which the list's
+// index gives back), by its item number, and no other. Every byte of the file stays.
+TEST_F(StartTest, ALeafOfAnotherCollectionIsFoundAtTheStartAndTheReadOnlyExportNamesWhatItLacks)
+{
+    const auto spalte = [](const QString &pfad, const QString &sql) {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(pfad);
+        QStringList werte;
+        gb::RowSet rs = d->SQLSelect(sql);
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            werte << rs.Value(0).toString() + QLatin1Char('|') + rs.Value(1).toString();
+        rs.Close();
+        d->Close();
+        return werte;
+    };
+    for (const QString &tabelle : {QStringLiteral("Historie"), QStringLiteral("Modelle")}) {
+        SCOPED_TRACE(tabelle.toStdString());
+        QStringList ids;
+        TestUmgebung::Zuruecksetzen();
+        MitSammlung(ids);
+        auto andere = ProgrammDatenbank(3);
+        FuelleSammlung(andere->pfad);
+        // The records of the sound file, each with its model: those the leaf held are lacking.
+        const QString sql = tabelle == QLatin1String("Historie")
+            ? QStringLiteral("SELECT ID, ModellID FROM Historie NOT INDEXED")
+            : QStringLiteral("SELECT ID, ID FROM Modelle NOT INDEXED");
+        const QStringList heil = spalte(db->pfad, sql);
+        const Beschaedigung::Schaden schaden
+            = Beschaedigung::Fremd(db->pfad, andere->pfad, tabelle);
+        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(db->pfad);
+            const QString befund = d->SelectWert(QStringLiteral("PRAGMA quick_check")).toString();
+            ASSERT_EQ(befund, QStringLiteral("ok")) << befund.toStdString();
+            d->Close();
+        }
+        QSet<QString> da;
+        for (const QString &z : spalte(db->pfad, sql))
+            da.insert(z.section(QLatin1Char('|'), 0, 0));
+        QSet<QString> fehlend;
+        for (const QString &z : heil)
+            if (!da.contains(z.section(QLatin1Char('|'), 0, 0)))
+                fehlend.insert(z.section(QLatin1Char('|'), 1, 1));
+        ASSERT_GT(fehlend.size(), 1);
+        const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+        QTemporaryDir ausgabe;
+        const QString xml = QDir(ausgabe.path()).filePath(QStringLiteral("liste.xml"));
+        TestUmgebung::AntworteFrage(0); // read-only
+        Lauf([&](app &) {
+            Modelle *m = NachDerFrage();
+            if (!m) {
+                Hooks::RequestQuit();
+                return;
+            }
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen,
+                      QStringList {
+                          Programm::MitName(DBPruefung::ResBeschaedigt())
+                              .replace(QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad))});
+            EXPECT_TRUE(Schreibschutz::Aktiv()) << "opened writable";
+            EXPECT_EQ(m->GetListAnzahl(), 200);
+            for (int r = 0; r < m->GetListAnzahl(); ++r)
+                EXPECT_TRUE(ids.contains(m->GetID(r))) << "a model of the other collection";
+
+            TestUmgebung::Gesehen().meldungen.clear();
+            TestUmgebung::Gesehen().details.clear();
+            TestUmgebung::AntworteDatei(xml);
+            waehle("ExportierenXML");
+            const QStringList meldungen = TestUmgebung::Gesehen().meldungen;
+            const QStringList details = TestUmgebung::Gesehen().details;
+            EXPECT_EQ(meldungen.size(), 1) << "the end box does not name what the copy lacks";
+            EXPECT_EQ(details.size(), 1);
+            if (meldungen.size() == 1 && details.size() == 1) {
+                EXPECT_TRUE(meldungen.first().startsWith(Schreibschutz::ResAusgelassen().replace(
+                    QStringLiteral("^1"), QString::number(fehlend.size()))))
+                    << meldungen.first().toStdString();
+                const QString ende = meldungen.first() + QLatin1Char('\n') + details.first();
+                for (int i = 0; i < ids.size(); ++i)
+                    EXPECT_EQ(ende.contains(Rettung::ResArtikelNummer().replace(
+                                  QStringLiteral("^1"), QString::number(10000 + i))),
+                              fehlend.contains(ids.at(i)))
+                        << i;
+            }
+            EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+            waehle("AblageBeenden");
+        });
+        LiefBisZumEnde(vorher);
+    }
 }
 
 // Read-only, every window and command works on the readable copy and the run goes on: the
