@@ -4622,6 +4622,18 @@ PostgreSQL-Server</translation>
         <comment>ResMangelBild</comment>
         <translation>^1: Bild ^2 kann nicht gelesen werden und wird ausgelassen</translation>
     </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>^1: left out, as its history entry is not imported</source>
+        <comment>ResMangelOhneHistorie</comment>
+        <translation>^1: wird ausgelassen, weil der Historieneintrag dazu nicht importiert wird</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>^1: left out, as its model is not imported</source>
+        <comment>ResMangelOhneModell</comment>
+        <translation>^1: wird ausgelassen, weil das Modell dazu nicht importiert wird</translation>
+    </message>
 </context>
 <context>
     <name>UpdatePruefen</name>
