@@ -138,6 +138,7 @@ Schaden &Schaden::operator+=(const Schaden &anderer)
         von = anderer.von;
     if (fehler.isEmpty())
         fehler = anderer.fehler;
+    wieGelesen = wieGelesen || anderer.wieGelesen;
     return *this;
 }
 
@@ -390,6 +391,68 @@ Schaden Fehlgeleitet(const QString &pfad, const QString &von, Welche welcheVon, 
                         BlattSeite(pfad, auf, QStringLiteral("leaf"), welcheAuf));
 }
 
+Schaden Vertauscht(const QString &pfad, const QString &tabelle, const QString &spalte)
+{
+    Schaden s;
+    // The two values: the first two rows whose values of the column are of the same length.
+    QByteArray werte[2];
+    try {
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+        gb::RowSet rs = db->SQLSelect(
+            QStringLiteral("SELECT a.%2, b.%2 FROM %1 a JOIN %1 b ON length(a.%2) = length(b.%2) "
+                           "AND a.rowid < b.rowid WHERE length(a.%2) > 0 ORDER BY a.rowid LIMIT 1")
+                .arg(tabelle, spalte));
+        if (!rs.AfterLastRow())
+            for (int i = 0; i < 2; ++i)
+                werte[i] = rs.Value(i).toByteArray();
+        rs.Close();
+        db->Close();
+    } catch (const gb::DBFehler &e) {
+        s.fehler = e.message();
+        return s;
+    }
+    if (werte[0].isEmpty()) {
+        s.fehler = QStringLiteral("%1 holds no two values of %2 of the same length")
+                       .arg(tabelle, spalte);
+        return s;
+    }
+    const int groesse = groesseAusKopf(pfad);
+    QFile f(pfad);
+    if (groesse < 512 || !f.open(QIODevice::ReadOnly)) {
+        s.fehler = f.errorString();
+        return s;
+    }
+    const QByteArray datei = f.readAll();
+    f.close();
+    // Each value's chain and the place in it of the page that holds the bytes from its middle.
+    const std::vector<std::vector<int>> ketten = Ketten(pfad, tabelle);
+    const auto finde = [&](const QByteArray &wert, size_t &kette, size_t &stelle) {
+        // A few bytes that lie on one page: near the middle, off a page's edge.
+        for (const qsizetype von : {wert.size() / 2, wert.size() / 2 + 1000}) {
+            const QByteArray mitte = wert.mid(von, 32);
+            for (kette = 0; kette < ketten.size(); ++kette)
+                for (stelle = 0; stelle < ketten[kette].size(); ++stelle)
+                    if (datei.mid(qint64(ketten[kette][stelle] - 1) * groesse + 4, groesse - 4)
+                            .contains(mitte))
+                        return true;
+        }
+        return false;
+    };
+    size_t ka = 0, sa = 0, kb = 0, sb = 0;
+    if (!finde(werte[0], ka, sa) || !finde(werte[1], kb, sb) || sa >= ketten[kb].size()) {
+        s.fehler = QStringLiteral("no page in the middle of both values of %1").arg(spalte);
+        return s;
+    }
+    const int auf = ketten[ka][sa];
+    const QByteArray bytes = datei.mid(qint64(ketten[kb][sa] - 1) * groesse + 4, groesse - 4);
+    s.fehler = schreibe(pfad, auf, groesse, 4, bytes);
+    if (s.ok()) {
+        s.seiten.push_back(auf);
+        s.wieGelesen = true;
+    }
+    return s;
+}
+
 Schaden Fremd(const QString &pfad, const QString &anderes, const QString &name, Welche welche)
 {
     Schaden s;
@@ -512,6 +575,10 @@ std::vector<Fall> Faelle(bool seiteEins, const QString &anderes)
          [=](const QString &p) {
              return Seiten(p, {BlattSeite(p, s("Modelle")), BlattSeite(p, s("ModelleListe"))});
          }},
+        {"a middle page of a JPEG over another's of the same length", "jpeg-seite-vertauscht",
+         [=](const QString &p) { return Vertauscht(p, s("Modelle"), s("Bild1JPEG")); }},
+        {"a middle page of a PNG over another's of the same length", "png-seite-vertauscht",
+         [=](const QString &p) { return Vertauscht(p, s("Modelle"), s("Bild1PNG")); }},
     };
     const auto groesse
         = [](int g) { return [g](const QString &p) { return Seitengroesse(p, g); }; };

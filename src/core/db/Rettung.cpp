@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace Rettung {
@@ -487,7 +488,7 @@ public:
                 const QString was
                     = StringUtils::ErsetzeText(ResAnzahl(), QString::number(n), art(k(tabelle)));
                 if (geschriebenesModell(modell))
-                    m_mangel[modell] << was;
+                    m_mangel[modell].sonst << was;
                 else if (!fehlendeIDs.contains(modell))
                     ohneModell += n;
                 // A model that could not be read is named with its records.
@@ -501,11 +502,11 @@ public:
         proModell("Funktionen", "FunktionenMD");
         proModell("Zugbildung", "ZugbildungMD");
         proModell("Dokumente", "DokumenteMD");
-        for (auto it = m_mangel.cbegin(); it != m_mangel.cend(); ++it) {
-            const QString zeile = modellName(it.key()) + QStringLiteral(": ")
-                + it.value().join(QStringLiteral(", "));
+        for (auto it = m_mangel.begin(); it != m_mangel.end(); ++it) {
+            it->name = modellName(it.key());
+            const QString zeile = MangelZeile(*it);
             b.modelleTeilweise << zeile;
-            b.teilweiseJeModell.insert(it.key(), zeile);
+            b.mangelJeModell.insert(it.key(), *it);
         }
         b.modelleTeilweise.sort(Qt::CaseInsensitive);
 
@@ -516,6 +517,53 @@ public:
             const Geschrieben &g = m_geschrieben[t.programm->name];
             sonst(b, t, fehlendeZeilen(t, g) + g.verloren);
         }
+    }
+
+    // The pictures written as they read though their decoder finds them damaged, a line for
+    // each model: its own pictures by their number, those of its life-log entries and
+    // documents counted.
+    void Beschaedigt(Bericht &b)
+    {
+        std::map<QString, QStringList> jeModell;
+        std::vector<Wert> werte;
+        for (const char *tabelle : {"Modelle", "Lebenslauf", "Dokumente"}) {
+            const Tabellenstand *t = m_leser.Tabelle(k(tabelle));
+            if (!t || t->bildSchaeden.empty())
+                continue;
+            const Geschrieben &g = m_geschrieben[t->programm->name];
+            const Merkmale m(*t);
+            const bool modell = gleich(k(tabelle), "Modelle");
+            const int spalte = modell ? m.id : m.modellID;
+            std::map<QString, std::set<qint64>> eintraege; // by model, the records' row IDs
+            for (const auto &[rowid, s] : t->bildSchaeden) {
+                const auto z
+                    = std::lower_bound(t->zeilen.begin(), t->zeilen.end(), rowid,
+                                       [](const Zeile &a, qint64 r) { return a.rowid < r; });
+                if (!g.Hat(rowid) || z == t->zeilen.end() || z->rowid != rowid)
+                    continue;
+                const int n = m_leser.Werte(*z, m_puffer, werte, nullptr, 4096);
+                if (spalte < 0 || spalte >= n)
+                    continue;
+                const QString id = text(werte[size_t(spalte)]);
+                if (!modell) {
+                    eintraege[id].insert(rowid);
+                    continue;
+                }
+                QString nummer
+                    = bildVon(t->programmSpalten[size_t(t->nachSpalte[size_t(s)])]->name);
+                nummer.remove(QStringLiteral("Bild"), Qt::CaseInsensitive);
+                const QString was = ResBildBeschaedigt().replace(QStringLiteral("^1"), nummer);
+                if (!jeModell[id].contains(was))
+                    jeModell[id] << was;
+            }
+            for (const auto &[id, zeilen] : eintraege)
+                jeModell[id] << StringUtils::ErsetzeText(
+                    ResBilderBeschaedigt(), QString::number(zeilen.size()), art(t->programm->name));
+        }
+        for (const auto &[id, was] : jeModell)
+            b.bilderBeschaedigt << modellName(id) + QStringLiteral(": ")
+                    + was.join(QStringLiteral(", "));
+        b.bilderBeschaedigt.sort(Qt::CaseInsensitive);
     }
 
 private:
@@ -717,26 +765,25 @@ private:
                      const std::vector<int> &fehlend)
     {
         if (z.AusIndexen()) {
-            m_mangel[id] << ResAusIndex();
+            m_mangel[id].sonst << ResAusIndex();
             return;
         }
-        QStringList bilder;
+        Bericht::Mangel &m = m_mangel[id];
         int felder = 0;
         for (const int p : fehlend) {
             const DBSchema::Spalte *s = t.programmSpalten[size_t(p)];
             if (s && DBSchema::IstBild(*s)) {
                 QString nummer = bildVon(s->name);
                 nummer.remove(QStringLiteral("Bild"), Qt::CaseInsensitive);
-                const QString text = ResBild().replace(QStringLiteral("^1"), nummer);
-                if (!bilder.contains(text))
-                    bilder << text;
+                const int n = nummer.toInt();
+                if (n > 0 && !m.bilder.contains(n))
+                    m.bilder << n;
             } else {
                 ++felder;
             }
         }
         if (felder)
-            bilder << ResFelder().replace(QStringLiteral("^1"), QString::number(felder));
-        m_mangel[id] << bilder;
+            m.sonst << ResFelder().replace(QStringLiteral("^1"), QString::number(felder));
     }
 
     void fortschritt(qint64 bytes)
@@ -758,7 +805,7 @@ private:
     bool m_angehaengt = false;
     QHash<QString, Geschrieben> m_geschrieben;
     QHash<QString, QString> m_namen; // model ID -> its name, of those that lack something
-    QHash<QString, QStringList> m_mangel; // model ID -> what it lacks
+    QHash<QString, Bericht::Mangel> m_mangel; // model ID -> what it lacks
     QHash<QString, const Zeile *> m_modellZeile; // model ID -> its row written
     bool m_modelleGelesen = false;
     QByteArray m_puffer;
@@ -1024,6 +1071,8 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     }
     s.Setze(950, 1000);
     retter->Vermisst(b);
+    leser.BilderGeprueft();
+    retter->Beschaedigt(b);
     // A stop asked for until the end makes nothing.
     if (s.Angehalten()) {
         Entferne(ziel);
@@ -1044,6 +1093,9 @@ QString Fehlend(const Bericht &b)
     if (!b.modelleTeilweise.isEmpty())
         teile << ResTeilweiseModelle() + QLatin1Char('\r')
                 + b.modelleTeilweise.join(QLatin1Char('\r'));
+    if (!b.bilderBeschaedigt.isEmpty())
+        teile << ResBeschaedigteBilder() + QLatin1Char('\r')
+                + b.bilderBeschaedigt.join(QLatin1Char('\r'));
     if (!b.sonstFehlend.isEmpty())
         teile << ResFehlendSonst() + QLatin1Char('\r') + b.sonstFehlend.join(QLatin1Char('\r'));
     return teile.join(QStringLiteral("\r\r"));
@@ -1063,6 +1115,17 @@ QString ModellName(const QString &baureihe, const QString &aufschrift, const QSt
         name = name.isEmpty() ? nummer : name + QStringLiteral(", ") + nummer;
     }
     return name.isEmpty() ? ResOhneNamen().replace(QStringLiteral("^1"), id) : name;
+}
+
+QString MangelZeile(const Bericht::Mangel &m, const QList<int> &da)
+{
+    QStringList was;
+    for (const int n : m.bilder)
+        if (!da.contains(n))
+            was << ResBild().replace(QStringLiteral("^1"), QString::number(n));
+    was << m.sonst;
+    return was.isEmpty() ? QString()
+                         : m.name + QStringLiteral(": ") + was.join(QStringLiteral(", "));
 }
 
 // ---- Texts -----------------------------------------------------------------------------------
@@ -1131,6 +1194,24 @@ QString ResTeilweiseModelle(const QString &)
 QString ResFehlendSonst(const QString &)
 {
     return QCoreApplication::translate("Rettung", "Also not read:", "ResFehlendSonst");
+}
+
+QString ResBeschaedigteBilder(const QString &)
+{
+    return QCoreApplication::translate(
+        "Rettung", "These models are there with pictures that are damaged, kept as they were read:",
+        "ResBeschaedigteBilder");
+}
+
+QString ResBildBeschaedigt(const QString &)
+{
+    return QCoreApplication::translate("Rettung", "picture ^1 damaged", "ResBildBeschaedigt");
+}
+
+QString ResBilderBeschaedigt(const QString &)
+{
+    return QCoreApplication::translate("Rettung", "damaged pictures of ^2: ^1",
+                                       "ResBilderBeschaedigt");
 }
 
 QString ResArtikelNummer(const QString &)

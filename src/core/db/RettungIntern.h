@@ -84,6 +84,9 @@ struct Tabellenstand
     // Its tree, its rows and their large values read whole and agreeing with its indexes: the
     // library may copy it as it is, with each index that agrees (Indexstand::stimmt).
     bool ganz = false;
+    // The pictures of its rows whose bytes their decoder finds damaged, kept as they read
+    // (PruefeBilder): by row ID, the file's column of each.
+    std::vector<std::pair<qint64, int>> bildSchaeden;
 
     // The index of the program's name as the file holds it, nullptr where the file lacks it;
     // a name the program's schema does not have throws std::logic_error.
@@ -128,13 +131,19 @@ public:
     Leser &operator=(const Leser &) = delete;
 
     // All steps, in order; schritt is told the number of each done (1 to Schritte).
-    static constexpr int Schritte = 5;
+    static constexpr int Schritte = 6;
     void Lies(const std::function<void(int)> &schritt = {});
     // The steps one by one.
     void LiesIndexe();
     void LiesBaeume();
     void TeileZu();
     void PruefeGegenIndexe();
+    // Begins the check of the rows' pictures on workers, beside the steps after it and the
+    // writing (RettungBilder.cpp); BilderGeprueft waits for it and gives each table its
+    // bildSchaeden.
+    void PruefeBilder();
+    void BilderGeprueft();
+    struct Bildpruefung; // its jobs
     void ErgaenzeAusIndexen();
 
     const std::vector<Tabellenstand> &Tabellen() const { return m_tabellen; }
@@ -219,6 +228,8 @@ private:
         std::vector<int> werte;
     };
     mutable Blatt m_blatt;
+    // The pictures' check under way; declared last, so that its jobs end before the rest goes.
+    std::shared_ptr<Bildpruefung> m_bildpruefung;
 };
 
 } // namespace Rettung::detail

@@ -83,8 +83,9 @@ Leser::Leser(const Karte::Karte &karte, std::function<bool()> weiter)
 void Leser::Lies(const std::function<void(int)> &schritt)
 {
     const std::function<void()> schritte[] = {
-        [this] { LiesIndexe(); },        [this] { LiesBaeume(); },         [this] { TeileZu(); },
-        [this] { PruefeGegenIndexe(); }, [this] { ErgaenzeAusIndexen(); },
+        [this] { LiesIndexe(); },   [this] { LiesBaeume(); },
+        [this] { TeileZu(); },      [this] { PruefeGegenIndexe(); },
+        [this] { PruefeBilder(); }, [this] { ErgaenzeAusIndexen(); },
     };
     int n = 0;
     for (const auto &f : schritte) {

@@ -184,7 +184,7 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
         return direkt(ResNichtGeschrieben(), e.message());
     }
     lesbar->HalteSperre(std::make_shared<Nachlass>(sperre, alt, std::move(ordner)));
-    Schreibschutz::SetzeAusgelassen(lesbar, b.teilweiseJeModell, b.modelleFehlend);
+    Schreibschutz::SetzeAusgelassen(lesbar, b.mangelJeModell, b.modelleFehlend);
     melde(ResNurLesenKopie().replace(QStringLiteral("^1"), nativ(pfad)), b);
     return {lesbar, pfad};
 }

@@ -63,6 +63,15 @@ QStringList zeilen(const QString &pfad, const QString &sql)
     return out;
 }
 
+// The one value a select gives, as bytes.
+QByteArray bytes(const QString &pfad, const QString &sql)
+{
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+    const QByteArray b = db->SelectWert(sql).toByteArray();
+    db->Close();
+    return b;
+}
+
 struct Fall
 {
     const char *name;
@@ -131,6 +140,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
             EXPECT_EQ(neu.ersatzteile, heil.ersatzteile);
             EXPECT_EQ(neu.bilder, heil.bilder);
             EXPECT_TRUE(b.AllesGelesen()) << Rettung::Fehlend(b).toStdString();
+            EXPECT_TRUE(b.bilderBeschaedigt.isEmpty())
+                << b.bilderBeschaedigt.join(QLatin1Char('|')).toStdString();
             const QString kategorien = s("SELECT * FROM Kategorien ORDER BY ID");
             EXPECT_EQ(zeilen(ziel, kategorien), zeilen(db->pfad, kategorien));
         } else {
@@ -463,7 +474,7 @@ bool indexeHeil(const QString &heil, const std::vector<int> &seiten)
                 continue; // named with its model
             const QString was
                 = StringUtils::ErsetzeText(Rettung::ResAnzahl(), QString::number(n), art(tabelle));
-            const QString zeile = b.teilweiseJeModell.value(modell);
+            const QString zeile = Rettung::MangelZeile(b.mangelJeModell.value(modell));
             if (!(zeile + QLatin1Char(',')).contains(QLatin1Char(' ') + was + QLatin1Char(',')))
                 fehler << s("%1 of the model %2 not named: \"%3\"").arg(was, modell, zeile);
         }
@@ -556,16 +567,21 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
         if (!b.ok)
             continue;
         EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
-        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, seiten));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, seiten, schaden.wieGelesen));
         // What it lacks is named, where the file's indexes can tell it.
         if (indexeHeil(heil, seiten)) {
             EXPECT_TRUE(allesGenannt(heil, ziel, b));
         }
+        // A picture is named damaged where the damage wrote another's bytes into it, and only
+        // there.
+        EXPECT_EQ(b.bilderBeschaedigt.isEmpty(), !schaden.wieGelesen)
+            << b.bilderBeschaedigt.join(QLatin1Char('|')).toStdString();
+
         // A table that came back whole is not named as lacking anything, as far as the file's
         // list of tables lets the report tell.
         const bool liste = std::find(seiten.begin(), seiten.end(), 1) == seiten.end();
-        for (const Rettungsmass::Bewertung &t :
-             Rettungsmass::Bewerte(soll, Rettungsmass::Vergleiche(heil, ziel))) {
+        for (const Rettungsmass::Bewertung &t : Rettungsmass::Bewerte(
+                 soll, Rettungsmass::Vergleiche(heil, ziel), schaden.wieGelesen)) {
             if (t.zurueck != t.heil || t.fremd != 0 || !liste)
                 continue;
             SCOPED_TRACE(t.tabelle.toStdString());
@@ -581,6 +597,56 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
             for (const QString &zeile : b.modelleTeilweise)
                 EXPECT_FALSE(zeile.contains(s(": ") + was + s(": "))) << zeile.toStdString();
         }
+    }
+}
+
+// A middle page of a model's picture overwritten by the page at the same place of another
+// model's picture of the same length, its pointer to the next page kept: the chain is whole and
+// the picture ends as its format does, so the library reads it, with the other's bytes in its
+// middle, and only its decoder finds it corrupt. The rescue keeps it as it was read (what it
+// still shows may be all there is of it), names it damaged by its model's class, label and item
+// number, and names nothing else, neither as lacking nor the other model's picture. For the
+// JPEG and for the PNG it is stored with.
+TEST(Rettung, APictureItsDecoderFindsCorruptIsKeptAsReadAndNamedDamaged)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    const Sammlung::Inhalt inhalt = Sammlung::Fuelle(db->pfad);
+    ASSERT_EQ(inhalt.gleichLang.size(), 2);
+    const int a = int(inhalt.ids.indexOf(inhalt.gleichLang.at(0)));
+    const Sammlung::Zahlen heil = Sammlung::Zaehle(db->pfad);
+    for (const char *spalte : {"Bild1JPEG", "Bild1PNG"}) {
+        SCOPED_TRACE(spalte);
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+        const Beschaedigung::Schaden schaden
+            = Beschaedigung::Vertauscht(kopie, s("Modelle"), s(spalte));
+        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+        const QString wert
+            = s("SELECT %1 FROM Modelle WHERE ID = '%2'").arg(s(spalte), inhalt.gleichLang.at(0));
+        const QByteArray gelesen = bytes(kopie, wert);
+        // What the damage did: other bytes in the middle, the length and the end as they were.
+        const QByteArray sound = bytes(db->pfad, wert);
+        ASSERT_NE(gelesen, sound);
+        ASSERT_EQ(gelesen.size(), sound.size());
+        ASSERT_EQ(gelesen.right(100), sound.right(100));
+        ASSERT_EQ(gelesen.left(1000), sound.left(1000));
+
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+        EXPECT_EQ(bytes(ziel, wert), gelesen) << "not kept as it was read";
+        EXPECT_EQ(b.bilder, heil.bilder);
+        EXPECT_EQ(Sammlung::Zaehle(ziel).bilder, heil.bilder);
+        const QString zeile
+            = name(a) + s(": ") + Rettung::ResBildBeschaedigt().replace(s("^1"), s("1"));
+        EXPECT_EQ(b.bilderBeschaedigt, QStringList {zeile});
+        EXPECT_TRUE(b.modelleFehlend.isEmpty() && b.modelleTeilweise.isEmpty()
+                    && b.sonstFehlend.isEmpty())
+            << Rettung::Fehlend(b).toStdString();
+        EXPECT_FALSE(b.AllesGelesen());
+        EXPECT_EQ(Rettung::Fehlend(b), Rettung::ResBeschaedigteBilder() + s("\r") + zeile);
     }
 }
 
@@ -643,7 +709,7 @@ TEST(Rettung, NamesEachModelAndRecordItCannotGiveBackByWhatStillTellsItApart)
                 if (!nachher.contains(z) && da.contains(z.section(QLatin1Char('|'), 0, 0)))
                     ++jeModell[z.section(QLatin1Char('|'), 0, 0)];
             for (const auto &[modell, n] : jeModell) {
-                const QString zeile = b.teilweiseJeModell.value(modell);
+                const QString zeile = Rettung::MangelZeile(b.mangelJeModell.value(modell));
                 EXPECT_TRUE(zeile.startsWith(s("BR "))
                             && zeile.contains(StringUtils::ErsetzeText(Rettung::ResAnzahl(),
                                                                        QString::number(n), art)))

@@ -940,6 +940,138 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
     }
 }
 
+// A model's picture whose middle page a page of another photograph of the same length took,
+// its chain left whole, in a file damaged elsewhere too (a leaf of the list's index, which the
+// rescue makes anew): the read-only run's box names the picture damaged by its model's class
+// and item number, and the copy holds it as it was read. For the JPEG and for the PNG it is
+// stored with.
+TEST_F(StartTest, AReadOnlyRunNamesAPictureItsDecoderFindsCorruptAndKeepsItAsRead)
+{
+    for (const char *spalte : {"Bild1JPEG", "Bild1PNG"}) {
+        SCOPED_TRACE(spalte);
+        TestUmgebung::Zuruecksetzen();
+        db = ProgrammDatenbank(3);
+        const Sammlung::Inhalt inhalt = Sammlung::Fuelle(db->pfad);
+        MitDatenbank(home);
+        ASSERT_EQ(inhalt.gleichLang.size(), 2);
+        const QString id = inhalt.gleichLang.at(0);
+        const Beschaedigung::Schaden schaden
+            = Beschaedigung::Vertauscht(db->pfad, QStringLiteral("Modelle"), QLatin1String(spalte));
+        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+        const QString wert = QStringLiteral("SELECT %1 FROM Modelle WHERE ID = ?").arg(spalte);
+        QByteArray gelesen;
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(db->pfad);
+            gelesen = d->SelectWert(wert, {id}).toByteArray();
+            d->Close();
+        }
+        ASSERT_FALSE(gelesen.isEmpty());
+        Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("ModelleListe"));
+        const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+        const int n = int(inhalt.ids.indexOf(id));
+        const QString zeile = Rettung::ModellName(QStringLiteral("BR %1").arg(n % 250), {},
+                                                  QString::number(10000 + n), id)
+            + QStringLiteral(": ")
+            + Rettung::ResBildBeschaedigt().replace(QStringLiteral("^1"), QStringLiteral("1"));
+        const QString bericht = Programm::MitName(Rettung::ResNurLesenKopie().replace(
+            QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad)));
+        TestUmgebung::AntworteFrage(0); // read-only
+        Lauf([&](app &) {
+            Modelle *m = NachDerFrage();
+            ASSERT_NE(m, nullptr);
+            ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1)
+                << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
+            const QString box = TestUmgebung::Gesehen().meldungen.first();
+            EXPECT_TRUE(box.startsWith(bericht)) << box.toStdString();
+            EXPECT_TRUE(box.endsWith(QStringLiteral("\r\r") + Rettung::ResBeschaedigteBilder()
+                                     + QStringLiteral("\r") + zeile))
+                << box.toStdString();
+            EXPECT_EQ(GlobaleDaten::DB().SelectWert(wert, {id}).toByteArray(), gelesen)
+                << "not kept as it was read";
+            waehle("AblageBeenden");
+        });
+        LiefBisZumEnde(vorher);
+    }
+}
+
+// A model whose two pictures' bytes the damage took (a page of the first overwritten), whose
+// row still names their files on the disk, larger than the database held them: the read-only
+// run's XML export, web pages and data sheet hold both pictures, taken from those files, and
+// their end box says that they do, instead of naming them left out.
+TEST_F(StartTest, AReadOnlyRunsExportsSayTheyHoldThePicturesTakenFromTheirFiles)
+{
+    TestUmgebung::Zuruecksetzen();
+    db = ProgrammDatenbank(3);
+    const Sammlung::Inhalt inhalt = Sammlung::Fuelle(db->pfad);
+    MitDatenbank(home);
+    const QString id = inhalt.zweiBilder;
+    QTemporaryDir originale;
+    QStringList pfade;
+    for (int b = 1; b <= 2; ++b) {
+        pfade << QDir(originale.path()).filePath(QStringLiteral("lok%1.jpg").arg(b));
+        QImage bild(1800, 1350, QImage::Format_RGB32);
+        bild.fill(QColor::fromHsv(100 * b, 160, 200));
+        ASSERT_TRUE(bild.save(pfade.last(), "JPEG"));
+    }
+    {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        d->SQLExecute(
+            QStringLiteral("UPDATE Modelle SET Bild1Pfad = ?, Bild2Pfad = ? WHERE ID = ?"),
+            {QDir::toNativeSeparators(pfade.at(0)), QDir::toNativeSeparators(pfade.at(1)), id});
+        d->Close();
+    }
+    // The model's chain is the file's longest: its second page lies inside the first picture.
+    std::vector<std::vector<int>> ketten
+        = Beschaedigung::Ketten(db->pfad, QStringLiteral("Modelle"));
+    ASSERT_FALSE(ketten.empty());
+    std::sort(ketten.begin(), ketten.end(),
+              [](const auto &a, const auto &b) { return a.size() < b.size(); });
+    ASSERT_GT(ketten.back().size(), 4u);
+    ASSERT_TRUE(Beschaedigung::Seiten(db->pfad, {ketten.back().at(1)}).ok());
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    const int n = int(inhalt.ids.indexOf(id));
+    const QString name = Rettung::ModellName(QStringLiteral("BR %1").arg(n % 250), {},
+                                             QString::number(10000 + n), id);
+    const auto bild = [](int b) {
+        return Rettung::ResBild().replace(QStringLiteral("^1"), QString::number(b));
+    };
+    const QString ende = Schreibschutz::ResAusDateien() + QStringLiteral("\r\r") + name
+        + QStringLiteral(": ") + bild(1) + QStringLiteral(", ") + bild(2);
+    const PdfOptionenOK pdf;
+    QTemporaryDir ausgabe;
+    const auto datei
+        = [&](const char *name) { return QDir(ausgabe.path()).filePath(QLatin1String(name)); };
+    TestUmgebung::AntworteFrage(0); // read-only
+    Lauf([&](app &) {
+        Modelle *m = NachDerFrage();
+        ASSERT_NE(m, nullptr);
+        // The copy lacks both pictures.
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(
+            name + QStringLiteral(": ") + bild(1) + QStringLiteral(", ") + bild(2)))
+            << TestUmgebung::Gesehen().meldungen.first().toStdString();
+        const auto exportiere = [&](const char *befehl, const QString &pfad) {
+            SCOPED_TRACE(befehl);
+            TestUmgebung::Gesehen().meldungen.clear();
+            TestUmgebung::AntworteDatei(pfad);
+            waehle(befehl);
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {ende})
+                << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
+        };
+        exportiere("ExportierenXML", datei("liste.xml"));
+        // Beside it, each picture as its file holds it.
+        int vonDatei = 0;
+        for (const QFileInfo &f : QDir(ausgabe.path()).entryInfoList({QStringLiteral("*.jpg")}))
+            if (f.fileName().contains(id) && QImage(f.filePath()).size() == QSize(1800, 1350))
+                ++vonDatei;
+        EXPECT_EQ(vonDatei, 2);
+        exportiere("ExportierenHTML", datei("index.htm"));
+        exportiere("AblageSteckbrief", datei("steckbrief.pdf"));
+        waehle("AblageBeenden");
+    });
+    LiefBisZumEnde(vorher);
+}
+
 // Where the temporary folder takes no readable copy, the read-only run reads the damaged file
 // itself: the exports end by naming each model that they could not read, and the list names
 // the one it cannot open, by its class, label and item number as the list's index still holds
