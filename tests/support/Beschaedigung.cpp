@@ -453,6 +453,68 @@ Schaden Vertauscht(const QString &pfad, const QString &tabelle, const QString &s
     return s;
 }
 
+Schaden Zeiger(const QString &pfad, int seite, int auf)
+{
+    Schaden s;
+    const int groesse = groesseAusKopf(pfad);
+    if (groesse < 512 || seite < 2 || auf < 1) {
+        s.fehler = QStringLiteral("page %1 cannot point at page %2").arg(seite).arg(auf);
+        return s;
+    }
+    s.fehler = schreibe(pfad, seite, groesse, 0, grossEndian(quint32(auf), 4));
+    if (s.ok())
+        s.seiten.push_back(seite);
+    return s;
+}
+
+Schaden Bildende(const QString &pfad, const QString &tabelle, const QString &spalte)
+{
+    Schaden s;
+    QByteArray wert;
+    try {
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+        wert = db->SelectWert(QStringLiteral("SELECT %2 FROM %1 WHERE length(%2) > 0 ORDER BY "
+                                             "rowid LIMIT 1")
+                                  .arg(tabelle, spalte))
+                   .toByteArray();
+        db->Close();
+    } catch (const gb::DBFehler &e) {
+        s.fehler = e.message();
+        return s;
+    }
+    const int groesse = groesseAusKopf(pfad);
+    QFile f(pfad);
+    if (groesse < 512 || wert.size() < 64 || !f.open(QIODevice::ReadOnly)) {
+        s.fehler = QStringLiteral("%1 holds no value of %2 to end otherwise").arg(tabelle, spalte);
+        return s;
+    }
+    const QByteArray datei = f.readAll();
+    f.close();
+    const int jeSeite = groesse - uchar(datei.at(20)) - 4;
+    // The value's last bytes among the bytes its chain holds, page after page.
+    const QByteArray ende = wert.right(64);
+    for (const std::vector<int> &kette : Ketten(pfad, tabelle)) {
+        QByteArray bytes;
+        for (const int seite : kette)
+            bytes += datei.mid(qint64(seite - 1) * groesse + 4, jeSeite);
+        const qsizetype lage = bytes.indexOf(ende);
+        if (lage < 0)
+            continue;
+        for (qsizetype i = lage + ende.size() - 4; i < lage + ende.size(); ++i) {
+            const int seite = kette[size_t(i / jeSeite)];
+            s.fehler = schreibe(pfad, seite, groesse, 4 + i % jeSeite,
+                                QByteArray(1, char(~bytes.at(i))));
+            if (!s.ok())
+                return s;
+            if (std::find(s.seiten.begin(), s.seiten.end(), seite) == s.seiten.end())
+                s.seiten.push_back(seite);
+        }
+        return s;
+    }
+    s.fehler = QStringLiteral("the end of %1 lies on no overflow page").arg(spalte);
+    return s;
+}
+
 Schaden Fremd(const QString &pfad, const QString &anderes, const QString &name, Welche welche)
 {
     Schaden s;
@@ -579,6 +641,27 @@ std::vector<Fall> Faelle(bool seiteEins, const QString &anderes)
          [=](const QString &p) { return Vertauscht(p, s("Modelle"), s("Bild1JPEG")); }},
         {"a middle page of a PNG over another's of the same length", "png-seite-vertauscht",
          [=](const QString &p) { return Vertauscht(p, s("Modelle"), s("Bild1PNG")); }},
+        // Its chain whole and its last page sound: only its last bytes tell.
+        {"the end of a PNG written over", "png-ende",
+         [=](const QString &p) { return Bildende(p, s("Modelle"), s("Bild1PNG")); }},
+        // The later chain runs on into the earlier one's pages, whose value is read whole.
+        {"a page of a picture pointing into an earlier model's long note", "bild-in-notiz",
+         [=](const QString &p) {
+             const std::vector<int> notiz = kette(p, true);
+             return Zeiger(p, kette(p, false).front(), notiz.size() > 1 ? notiz[1] : 0);
+         }},
+        // Entries of another shape than the key's, as many as the train members: no preset
+        // value of a higher row ID is among them.
+        {"leaves of two indexes of train members over the preset values' two indexes of their key",
+         "zug-auf-vorgaben-schluessel",
+         [=](const QString &p) {
+             Schaden s = Fehlgeleitet(p, s_("ZugbildungMT"), Welche::Erste, s_("VorgabewerteID"),
+                                      Welche::Erste);
+             if (s.ok())
+                 s += Fehlgeleitet(p, s_("ZugbildungMD"), Welche::Erste,
+                                   s_("sqlite_autoindex_Vorgabewerte_1"), Welche::Erste);
+             return s;
+         }},
     };
     const auto groesse
         = [](int g) { return [g](const QString &p) { return Seitengroesse(p, g); }; };

@@ -200,6 +200,14 @@ Schaden Fehlgeleitet(const QString &pfad, const QString &von, Welche welcheVon, 
 // at the same place of the second one's chain, the first page's pointer to its next page kept:
 // the chain stays whole, and its value ends as it did, with bytes of the other in its middle.
 Schaden Vertauscht(const QString &pfad, const QString &tabelle, const QString &spalte);
+// The pointer to the next page at the start of the overflow page seite written as auf, the rest
+// of the page as it was: a chain that runs on into another value's pages.
+Schaden Zeiger(const QString &pfad, int seite, int auf);
+// The last four bytes of the value of the column spalte of the first row of the table tabelle
+// that holds one (a picture's end: a PNG's end chunk's check sum, a JPEG's end mark and what is
+// before it) written as other bytes, where the value lies on overflow pages: its chain whole, the
+// value ending otherwise than its format does.
+Schaden Bildende(const QString &pfad, const QString &tabelle, const QString &spalte);
 // A leaf page of the table or index name in the file anderes, another collection of the program
 // of the same page size, copied over the leaf of name in the file at pfad (welche): a restore of
 // the wrong file's block, or a write meant for the other file. Its rows are sound rows of the
@@ -228,7 +236,10 @@ struct Fall
 // far too small (half the file's, 2) and as larger than the file, the count of cells of the models'
 // leaf with a picture written as 65535 and as one whose pointers do not fit, a middle page of a
 // model's picture (its JPEG, and its PNG) overwritten by the page at the same place of another
-// model's picture of the same length (Vertauscht); with seiteEins also page 1 behind its header
+// model's picture of the same length (Vertauscht), the last bytes of a PNG written over
+// (Bildende), an overflow page of a picture pointing into an earlier model's long note (Zeiger),
+// leaves of two indexes of one table written over the two indexes of another's key, entries of
+// another shape; with seiteEins also page 1 behind its header
 // (zeros); with anderes, the file of another collection that Sammlung::Fuelle made alike, also a
 // leaf of each of its tables of records written over the same table's leaf (Fremd).
 std::vector<Fall> Faelle(bool seiteEins = false, const QString &anderes = {});

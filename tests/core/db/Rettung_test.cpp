@@ -8,6 +8,8 @@
 #include "core/util/StringUtils.h"
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
+#include "support/Foto.h"
+#include "support/ModellFabrik.h"
 #include "support/Nebendatei.h"
 #include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
@@ -816,9 +818,10 @@ void baueModelleNeu(const QString &pfad, const QStringList &spaeter, const QStri
 
 // A write that never reached the disk leaves an older page in the file (a lost write): a leaf of
 // models as it was before a model on it was deleted, or the models' index of class, maker and
-// item number as it was before their makers changed. The deleted model does not come back, every
-// model does with its maker as it is, and the index that does not agree with the rows is made
-// anew, so the new file is sound.
+// item number as it was before a model was deleted or their makers changed. The deleted model
+// does not come back, every model does with its maker as it is, and the index that does not
+// agree with the rows, or holds an entry of a row that is not there, is made anew, so the new
+// file is sound.
 TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisagrees)
 {
     WechselUmgebung u;
@@ -834,6 +837,10 @@ TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisag
          [](const QString &pfad, int nr) {
              return s("DELETE FROM Modelle WHERE rowid = %1").arg(rowidsAuf(pfad, nr).at(1));
          }},
+        // Every row agrees with the index, which holds one entry more: the deleted model's.
+        {"a model deleted, its entry in the index of class, maker and item number still there",
+         "ModelleBHA",
+         [](const QString &, int) { return s("DELETE FROM Modelle WHERE rowid = 7"); }},
         // The index's first column agrees: only its others tell.
         {"the makers changed", "ModelleBHA",
          [](const QString &, int) {
@@ -1091,4 +1098,107 @@ TEST(Rettung, ReadsAFileWithItsJournalOrLogBesideAsTheLibraryReadsIt)
                   QStringList({s("gerettet.rsd"), s("kopie.rsd"), QFileInfo(neben).fileName()}));
         EXPECT_EQ(dateien(tmp.path()), QStringList()) << "left in the temporary folder";
     }
+}
+
+// A cell whose length promises more pages than the file holds, its pointer to its first overflow
+// page leading into the pages of a model's picture stored after it (the bytes of both damaged, as
+// a disk's garbage may leave them): it takes none of those pages, and the picture comes back byte
+// for byte.
+TEST(Rettung, ALengthThatPromisesMorePagesThanTheFileHoldsTakesNoPageOfAnotherValue)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    QStringList ids;
+    {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        ModellFabrik f(*d);
+        ids = f.VieleModelle(2);
+        // The first picture long enough for its cell's length to take four bytes, as a far
+        // longer one's does.
+        const QSize groesse[] = {QSize(4000, 3000), QSize(1024, 768)};
+        for (int i = 0; i < 2; ++i)
+            d->SQLExecute(s("UPDATE Modelle SET Bild1JPEG = ? WHERE ID = ?"),
+                          {f.Bild(Foto::KameraJpeg(groesse[i], i)), ids.at(i)});
+        d->Close();
+    }
+    QTemporaryDir dir;
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+    QByteArray inhalt = Dateien::lies(kopie);
+    qsizetype laengeBei = 0;
+    qsizetype zeigerBei = 0;
+    quint32 zeiger = 0;
+    qint64 laenge = 0;
+    {
+        const Rettung::Seiten::Datei datei(inhalt);
+        ASSERT_TRUE(datei.Gueltig());
+        // The models' cells, on one leaf or two, in the order of their row IDs.
+        std::vector<Rettung::Seiten::Zelle> zellen;
+        int vorher = 0;
+        for (const auto welche : {Beschaedigung::Welche::Erste, Beschaedigung::Welche::Zweite}) {
+            const int nr = Beschaedigung::BlattSeite(kopie, s("Modelle"), s("leaf"), welche);
+            const auto seite = nr == vorher ? std::nullopt : datei.Lies(quint32(nr));
+            if (seite)
+                zellen.insert(zellen.end(), seite->zellen.begin(), seite->zellen.end());
+            vorher = nr;
+        }
+        ASSERT_EQ(zellen.size(), 2u);
+        const Rettung::Seiten::Zelle &a = zellen[0];
+        const Rettung::Seiten::Zelle &b = zellen[1];
+        ASSERT_TRUE(a.ueberlauf && b.ueberlauf);
+        // The cell's length in four bytes, its row ID in one, then the part on the page.
+        ASSERT_LT(a.schluessel, 128);
+        const qsizetype lokal = a.lokal.data() - inhalt.constData();
+        laengeBei = lokal - 5;
+        qint64 gelesen = 0;
+        for (int i = 0; i < 4; ++i)
+            gelesen = (gelesen << 7) | (uchar(inhalt.at(laengeBei + i)) & 0x7f);
+        ASSERT_EQ(gelesen, a.laenge);
+        laenge = a.laenge + qint64(datei.Anzahl()) * (datei.Nutzbar() - 4);
+        ASSERT_LT(laenge, qint64(1) << 28);
+        zeigerBei = lokal + a.lokal.size();
+        zeiger = b.ueberlauf;
+    }
+    for (int i = 0; i < 4; ++i) {
+        inhalt[laengeBei + i] = char(((laenge >> (7 * (3 - i))) & 0x7f) | (i < 3 ? 0x80 : 0));
+        inhalt[zeigerBei + i] = char((zeiger >> (8 * (3 - i))) & 0xff);
+    }
+    Dateien::schreibe(kopie, inhalt);
+
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+    ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+    const QString bild = s("SELECT Bild1JPEG FROM Modelle WHERE ID = '%1'").arg(ids.at(1));
+    const QByteArray heil = bytes(db->pfad, bild);
+    ASSERT_FALSE(heil.isEmpty());
+    EXPECT_TRUE(bytes(ziel, bild) == heil) << "the picture stored after it is not whole";
+}
+
+// Where the list of tables is lost, a page that the rows of two tables fit alike is given by the
+// kinds of their values only where they tell one table clearly: preset values without their
+// value (two texts, two dates, nulls) read as life-log entries as well as they read as preset
+// values. Their page goes to neither table, no life-log entry comes back that was not one, and
+// every other row on an intact page comes back.
+TEST(Rettung, APageWhoseKindsOfValuesFitTwoTablesAlikeGoesIntoNeither)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    sql(db->pfad, s("UPDATE Vorgabewerte SET Wert = NULL"));
+    QTemporaryDir dir;
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+    const int vorgaben = Beschaedigung::BlattSeite(kopie, s("Vorgabewerte"));
+    ASSERT_GT(vorgaben, 1);
+    const Beschaedigung::Schaden schaden = Beschaedigung::Schema(kopie);
+    ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+    ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+    const QString leben = s("SELECT count(*) FROM Lebenslauf");
+    EXPECT_EQ(zahl(ziel, leben), zahl(db->pfad, leben));
+    std::vector<int> seiten = schaden.seiten;
+    seiten.push_back(vorgaben);
+    EXPECT_TRUE(Rettungsmass::AllesZurueck(db->pfad, ziel, seiten));
 }
