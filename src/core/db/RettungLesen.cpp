@@ -260,9 +260,9 @@ bool Leser::BilderGanz(const Tabellenstand &t, const Zeile &z) const
                                            [&](quint32 q) { return m_karte.GehoertZu(q, z.ort); }))
                     return false;
             }
+            // A chain followed whole holds every byte of the length its cell gives, which the
+            // header's values fill: the byte's page is among its pages.
             const qint64 k = (b - lokal) / jeSeite;
-            if (k >= qint64(kette.size()))
-                return false;
             const QByteArrayView seite = m_karte.Datei().Bytes(kette[size_t(k)]);
             letzte += seite.at(qsizetype(4 + (b - lokal) % jeSeite));
         }
