@@ -214,13 +214,14 @@ int vergleiche(const QString &ordner)
            s("lacks")});
     for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true)) {
         const QString name = QString::fromLatin1(fall.datei);
-        const QString seitenText = lies(dir.filePath(name + s(".seiten")));
-        if (seitenText.isEmpty()) {
+        // A damaged header hits no page: its list is empty, every row's page intact.
+        const QString seitenDatei = dir.filePath(name + s(".seiten"));
+        if (!QFileInfo::exists(seitenDatei)) {
             zeile({name, s("(no copy)")});
             continue;
         }
         std::vector<int> seiten;
-        for (const QString &t : seitenText.split(QLatin1Char('\n')))
+        for (const QString &t : lies(seitenDatei).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             seiten.push_back(t.toInt());
         const Rettungsmass::Erwartung soll = Rettungsmass::Erwarte(sound, seiten);
         const QString gerettet = dir.filePath(name + s(".gerettet.rsd"));
