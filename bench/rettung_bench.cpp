@@ -34,9 +34,11 @@ const Sammlungen::Art *arten[]
 
 const char *schaeden[] = {"model_leaf", "list_index_leaf", "model_root"};
 
+// The new file, of this process's own: several runs may share the folder.
 QString ziel()
 {
-    return QDir(Sammlungen::Ordner()).filePath(QStringLiteral("gerettet.rsd"));
+    return QDir(Sammlungen::Ordner())
+        .filePath(QStringLiteral("gerettet-%1.rsd").arg(QCoreApplication::applicationPid()));
 }
 
 void entferne(const QString &datei)
@@ -69,16 +71,21 @@ qint64 seiteFuer(gb::Datenbank &db, int schaden)
     }
 }
 
-// A copy of the collection with random bytes over the page of the damage, made once.
+// A copy of the collection with random bytes over the page of the damage, made once. Of a
+// collection with pictures (gigabytes each) only the copy of one damage is kept at a time.
 QString beschaedigt(const Sammlungen::Art &art, int schaden)
 {
     const QString quelle = Sammlungen::Datei(art);
-    const QString kopie = QDir(Sammlungen::Ordner())
-                              .filePath(QStringLiteral("%1_kaputt_%2.rsd")
-                                            .arg(QString::fromLatin1(art.name),
-                                                 QString::fromLatin1(schaeden[schaden])));
+    const auto name = [&](int s) {
+        return QDir(Sammlungen::Ordner())
+            .filePath(QStringLiteral("%1_kaputt_%2.rsd")
+                          .arg(QString::fromLatin1(art.name), QString::fromLatin1(schaeden[s])));
+    };
+    const QString kopie = name(schaden);
     if (QFileInfo::exists(kopie))
         return kopie;
+    for (int s = 0; art.mitBildern > 0 && s < int(std::size(schaeden)); ++s)
+        QFile::remove(name(s));
     const QString neu = kopie + QStringLiteral(".neu");
     QFile::remove(neu);
     if (!QFile::copy(quelle, neu))

@@ -42,6 +42,9 @@ struct Zeile
     // A rebuilt row's values by the file's columns, and the columns no index held.
     std::shared_ptr<std::vector<Wert>> werte;
     std::vector<int> fehlend;
+    // Of a table that does not read whole (VergleicheIndexe): the row as its page holds it can
+    // be copied as it is, its large values' chain whole and its pictures ending as theirs do.
+    bool wieInDatei = false;
     bool AusIndexen() const { return ort.seite == 0; }
 };
 
@@ -54,8 +57,9 @@ struct Indexstand
     std::vector<Eintrag> eintraege; // by row ID, one each
     bool ganz = false; // its tree walked whole and every entry read
     qint64 abweichend = 0; // rows taken that it does not hold as they are
-    // Read whole and agreeing with every row taken, column for column: the library may copy it
-    // with its table; any other is made anew from the rows.
+    // Read whole and agreeing with every row taken (those rebuilt from the indexes too), column
+    // for column: the library may copy it with its table, also with a table whose tree is made
+    // whole again; any other is made anew from the rows.
     bool stimmt = false;
 };
 
@@ -114,7 +118,7 @@ public:
     Leser &operator=(const Leser &) = delete;
 
     // All steps, in order; schritt is told the number of each done (1 to Schritte).
-    static constexpr int Schritte = 5;
+    static constexpr int Schritte = 6;
     void Lies(const std::function<void(int)> &schritt = {});
     // The steps one by one.
     void LiesIndexe();
@@ -122,6 +126,7 @@ public:
     void TeileZu();
     void PruefeGegenIndexe();
     void ErgaenzeAusIndexen();
+    void VergleicheIndexe();
 
     const std::vector<Tabellenstand> &Tabellen() const { return m_tabellen; }
     const Tabellenstand *Tabelle(const QString &name) const;
@@ -163,6 +168,13 @@ private:
     // Which of the table's rows its indexes take for its own (urteile), each index's count of
     // rows it contradicts added to its own.
     std::vector<char> pruefeZeilen(Tabellenstand &t, bool voll);
+    // Whether each picture of the row whose header kopf is ends as its format ends.
+    bool bilderGanz(const Tabellenstand &t, const Zeile &z, const Seiten::Kopf &kopf) const;
+    // Whether the entry e of the index i holds the row z as it is, in every column; nb is the
+    // scratch space of the thread it runs on, the row's header read into it already (zeile,
+    // zeileKopf) unless the row was rebuilt from the indexes.
+    bool haeltSo(const Indexstand &i, const Eintrag &e, const Zeile &z,
+                 const Seiten::Nutzlast &zeile, Notizen &nb) const;
     bool geht() const { return !m_weiter || m_weiter(); }
 
     // How many of a few of the rows of a page the table's indexes hold as they are.

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -83,8 +84,12 @@ Leser::Leser(const Karte::Karte &karte, std::function<bool()> weiter)
 void Leser::Lies(const std::function<void(int)> &schritt)
 {
     const std::function<void()> schritte[] = {
-        [this] { LiesIndexe(); },        [this] { LiesBaeume(); },         [this] { TeileZu(); },
-        [this] { PruefeGegenIndexe(); }, [this] { ErgaenzeAusIndexen(); },
+        [this] { LiesIndexe(); },
+        [this] { LiesBaeume(); },
+        [this] { TeileZu(); },
+        [this] { PruefeGegenIndexe(); },
+        [this] { ErgaenzeAusIndexen(); },
+        [this] { VergleicheIndexe(); },
     };
     int n = 0;
     for (const auto &f : schritte) {
@@ -215,11 +220,26 @@ bool Leser::BilderGanz(const Tabellenstand &t, const Zeile &z) const
 {
     if (z.AusIndexen())
         return true;
+    // A table without pictures has none to end; its rows' headers were read already.
+    if (std::none_of(t.programmSpalten.begin(), t.programmSpalten.end(),
+                     [](const DBSchema::Spalte *s) { return s && DBSchema::IstBild(*s); }))
+        return true;
     const Seiten::Zelle &c = z.zelle;
-    Seiten::Kopf kopf;
-    std::vector<Wert> werte;
-    if (Werte(z, m_puffer, werte, nullptr, 4096, &kopf) < 0)
-        return false;
+    // Only the header: where each picture ends.
+    Seiten::Kopf &kopf = m_zeileKopf;
+    const auto nimmZeile = [&](quint32 q) { return m_karte.GehoertZu(q, z.ort); };
+    Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(c, m_puffer, nimmZeile, 4096);
+    if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf)) {
+        n = m_karte.Datei().LiesNutzlast(c, m_puffer, nimmZeile);
+        if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf))
+            return false;
+    }
+    return bilderGanz(t, z, kopf);
+}
+
+bool Leser::bilderGanz(const Tabellenstand &t, const Zeile &z, const Seiten::Kopf &kopf) const
+{
+    const Seiten::Zelle &c = z.zelle;
     std::vector<quint32> kette;
     bool ketteGelesen = false;
     const qint64 lokal = c.lokal.size();
@@ -272,48 +292,62 @@ bool Leser::Eintragswerte(const Indexstand &i, const Eintrag &e, QByteArray &puf
 
 void Leser::LiesIndexe()
 {
-    QByteArray puffer;
-    Seiten::Kopf kopf;
-    for (Tabellenstand &t : m_tabellen) {
-        for (Indexstand &i : t.indexe) {
-            if (!geht())
-                return;
-            const Karte::Gang &g = m_karte.GangVon(*i.objekt);
-            i.ganz = g.ganz;
-            for (const quint32 seite : g.seiten) {
-                const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
-                if (!s)
+    // Each index on its own, on several threads: the map is only read.
+    const auto lies = [this](Indexstand &i) {
+        if (!geht())
+            return;
+        QByteArray puffer;
+        Seiten::Kopf kopf;
+        const Karte::Gang &g = m_karte.GangVon(*i.objekt);
+        i.ganz = g.ganz;
+        for (const quint32 seite : g.seiten) {
+            const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
+            if (!s)
+                continue;
+            for (quint32 z = 0; z < s->zellen.size(); ++z) {
+                Eintrag e;
+                e.ort = {seite, z};
+                e.zelle = s->zellen[z];
+                // Its row ID is its last value: only the header and that one are read.
+                const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+                    e.zelle, puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
+                if (!n.Ganz() || !Seiten::LiesKopf(n.bytes, n.laenge, kopf)
+                    || kopf.typen.size() != i.spalten.size() + 1) {
+                    i.ganz = false;
                     continue;
-                for (quint32 z = 0; z < s->zellen.size(); ++z) {
-                    Eintrag e;
-                    e.ort = {seite, z};
-                    e.zelle = s->zellen[z];
-                    // Its row ID is its last value: only the header and that one are read.
-                    const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
-                        e.zelle, puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
-                    if (!n.Ganz() || !Seiten::LiesKopf(n.bytes, n.laenge, kopf)
-                        || kopf.typen.size() != i.spalten.size() + 1) {
-                        i.ganz = false;
-                        continue;
-                    }
-                    const Wert rowid
-                        = Seiten::LiesWert(kopf.typen.back(), n.bytes.data() + kopf.anfang.back());
-                    if (rowid.typ != Wert::Typ::Ganz) {
-                        i.ganz = false;
-                        continue;
-                    }
-                    e.rowid = rowid.ganz;
-                    i.eintraege.push_back(e);
                 }
+                const Wert rowid
+                    = Seiten::LiesWert(kopf.typen.back(), n.bytes.data() + kopf.anfang.back());
+                if (rowid.typ != Wert::Typ::Ganz) {
+                    i.ganz = false;
+                    continue;
+                }
+                e.rowid = rowid.ganz;
+                i.eintraege.push_back(e);
             }
-            std::stable_sort(i.eintraege.begin(), i.eintraege.end(),
-                             [](const Eintrag &a, const Eintrag &b) { return a.rowid < b.rowid; });
-            const auto doppelt = std::unique(
-                i.eintraege.begin(), i.eintraege.end(),
-                [](const Eintrag &a, const Eintrag &b) { return a.rowid == b.rowid; });
-            if (doppelt != i.eintraege.end())
-                i.ganz = false;
-            i.eintraege.erase(doppelt, i.eintraege.end());
+        }
+        std::stable_sort(i.eintraege.begin(), i.eintraege.end(),
+                         [](const Eintrag &a, const Eintrag &b) { return a.rowid < b.rowid; });
+        const auto doppelt
+            = std::unique(i.eintraege.begin(), i.eintraege.end(),
+                          [](const Eintrag &a, const Eintrag &b) { return a.rowid == b.rowid; });
+        if (doppelt != i.eintraege.end())
+            i.ganz = false;
+        i.eintraege.erase(doppelt, i.eintraege.end());
+    };
+    std::vector<Indexstand *> indexe;
+    for (Tabellenstand &t : m_tabellen)
+        for (Indexstand &i : t.indexe)
+            indexe.push_back(&i);
+    gb::Werkstatt werkstatt({QStringLiteral("rescue indexes"), 0, 0, {}});
+    std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+    for (Indexstand *i : indexe)
+        zusagen.push_back(werkstatt.Stelle([&lies, i] { lies(*i); }));
+    for (size_t k = 0; k < indexe.size(); ++k) {
+        // An index whose job failed is read here, from its start.
+        if (!zusagen[k].Hole()) {
+            indexe[k]->eintraege.clear();
+            lies(*indexe[k]);
         }
     }
 }
@@ -789,6 +823,148 @@ Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
             (*jeIndex)[n] = urteil;
     }
     return u;
+}
+
+void Leser::VergleicheIndexe()
+{
+    for (Tabellenstand &t : m_tabellen) {
+        // A table that read whole was judged in every column of every index already, and its
+        // rows' chains and pictures looked at.
+        if (!t.datei || t.ganz || t.zeilen.empty() || !geht())
+            continue;
+        const bool bilder
+            = std::any_of(t.programmSpalten.begin(), t.programmSpalten.end(),
+                          [](const DBSchema::Spalte *s) { return s && DBSchema::IstBild(*s); });
+        // Only an index read whole that holds exactly the rows taken may agree with them.
+        std::vector<size_t> moeglich;
+        for (size_t k = 0; k < t.indexe.size(); ++k) {
+            Indexstand &i = t.indexe[k];
+            i.stimmt = i.ganz && i.eintraege.size() == t.zeilen.size()
+                && std::equal(i.eintraege.begin(), i.eintraege.end(), t.zeilen.begin(),
+                              [](const Eintrag &e, const Zeile &z) { return e.rowid == z.rowid; });
+            if (i.stimmt)
+                moeglich.push_back(k);
+        }
+        // Each row on its own, on several threads; an index that does not hold one as it is
+        // stops being asked.
+        std::vector<std::atomic<bool>> stimmt(moeglich.size());
+        for (auto &s : stimmt)
+            s.store(true);
+        const auto vergleiche = [&](size_t von, size_t bis) {
+            Notizen nb;
+            std::vector<char> noch(moeglich.size(), 1);
+            for (size_t r = von; r < bis && geht(); ++r) {
+                Zeile &z = t.zeilen[r];
+                Seiten::Nutzlast zeile;
+                if (!z.AusIndexen()) {
+                    const auto nimm = [&](quint32 p) { return m_karte.GehoertZu(p, z.ort); };
+                    // As far as the columns of every index reach: a model's pictures come after.
+                    zeile = m_karte.Datei().LiesNutzlast(z.zelle, nb.zeile, nimm, 4096);
+                    if (!Seiten::LiesKopf(zeile.bytes, zeile.laenge, nb.zeileKopf)) {
+                        zeile = m_karte.Datei().LiesNutzlast(z.zelle, nb.zeile, nimm);
+                        if (!Seiten::LiesKopf(zeile.bytes, zeile.laenge, nb.zeileKopf)) {
+                            for (auto &s : stimmt)
+                                s.store(false);
+                            continue;
+                        }
+                    }
+                    z.wieInDatei
+                        = m_karte.KetteGanz(z.ort) && (!bilder || bilderGanz(t, z, nb.zeileKopf));
+                    qint64 bis = 0;
+                    const Seiten::Kopf &kopf = nb.zeileKopf;
+                    for (const size_t k : moeglich)
+                        for (const int s : t.indexe[k].spalten)
+                            if (s >= 0 && size_t(s) < kopf.typen.size())
+                                bis = std::max(bis,
+                                               kopf.anfang[size_t(s)]
+                                                   + Seiten::WertLaenge(kopf.typen[size_t(s)]));
+                    if (bis > zeile.bytes.size() && zeile.bytes.size() < zeile.laenge)
+                        zeile = m_karte.Datei().LiesNutzlast(z.zelle, nb.zeile, nimm, bis);
+                }
+                for (size_t m = 0; m < moeglich.size(); ++m) {
+                    if (!noch[m])
+                        continue;
+                    const Indexstand &i = t.indexe[moeglich[m]];
+                    if (!stimmt[m].load(std::memory_order_relaxed)
+                        || !haeltSo(i, i.eintraege[r], z, zeile, nb)) {
+                        noch[m] = 0;
+                        stimmt[m].store(false, std::memory_order_relaxed);
+                    }
+                }
+            }
+        };
+        constexpr size_t JeTeil = 4096;
+        const size_t zeilen = t.zeilen.size();
+        if (zeilen <= JeTeil) {
+            vergleiche(0, zeilen);
+        } else {
+            gb::Werkstatt werkstatt({QStringLiteral("rescue index check"), 0, 0, {}});
+            std::vector<std::pair<size_t, size_t>> teile;
+            std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+            for (size_t von = 0; von < zeilen; von += JeTeil) {
+                const size_t bis = std::min(zeilen, von + JeTeil);
+                teile.emplace_back(von, bis);
+                zusagen.push_back(werkstatt.Stelle([&vergleiche, von, bis] {
+                    vergleiche(von, bis);
+                    return gb::Erledigt {};
+                }));
+            }
+            for (size_t k = 0; k < teile.size(); ++k)
+                // A part whose job failed is compared here.
+                if (!zusagen[k].Hole())
+                    vergleiche(teile[k].first, teile[k].second);
+        }
+        for (size_t m = 0; m < moeglich.size(); ++m)
+            t.indexe[moeglich[m]].stimmt = stimmt[m].load() && geht();
+    }
+}
+
+bool Leser::haeltSo(const Indexstand &i, const Eintrag &e, const Zeile &z,
+                    const Seiten::Nutzlast &zeile, Notizen &nb) const
+{
+    const Seiten::Nutzlast eintrag = m_karte.Datei().LiesNutzlast(
+        e.zelle, nb.eintrag, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
+    Seiten::Kopf &ek = nb.eintragKopf;
+    if (!eintrag.Ganz() || !Seiten::LiesKopf(eintrag.bytes, eintrag.laenge, ek)
+        || ek.typen.size() != i.spalten.size() + 1)
+        return false;
+    const Seiten::Kopf &kopf = nb.zeileKopf;
+    for (size_t k = 0; k < i.spalten.size(); ++k) {
+        const int s = i.spalten[k];
+        if (s < 0)
+            return false;
+        const char *wert = eintrag.bytes.data() + ek.anfang[k];
+        if (z.AusIndexen()) {
+            // Rebuilt from the entries: its value as one of them held it.
+            const Wert a = size_t(s) < z.werte->size() ? (*z.werte)[size_t(s)] : Wert();
+            const Wert b = Seiten::LiesWert(ek.typen[k], wert);
+            const bool zahlen = (a.typ == Wert::Typ::Ganz || a.typ == Wert::Typ::Gleit)
+                && (b.typ == Wert::Typ::Ganz || b.typ == Wert::Typ::Gleit);
+            if (zahlen) {
+                const bool ganz = a.typ == Wert::Typ::Ganz && b.typ == Wert::Typ::Ganz;
+                if (ganz ? a.ganz != b.ganz
+                         : (a.typ == Wert::Typ::Ganz ? double(a.ganz) : a.gleit)
+                            != (b.typ == Wert::Typ::Ganz ? double(b.ganz) : b.gleit))
+                    return false;
+            } else if (a.typ != b.typ || a.bytes != b.bytes) {
+                return false;
+            }
+            continue;
+        }
+        // A column the record does not hold (added later) is null in the row.
+        quint64 typ = 0;
+        const char *eigener = nullptr;
+        if (size_t(s) < kopf.typen.size()) {
+            typ = kopf.typen[size_t(s)];
+            const qint64 von = kopf.anfang[size_t(s)];
+            if (von + Seiten::WertLaenge(typ) > zeile.bytes.size())
+                return false; // lost with a page
+            eigener = zeile.bytes.data() + von;
+        }
+        if (!Seiten::GleicherWert(typ, eigener, ek.typen[k], wert))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Rettung::detail

@@ -66,6 +66,11 @@ qint64 WertLaenge(quint64 typ)
     return qint64((typ - 12) / 2);
 }
 
+qint64 LokalerTeil(qint64 laenge, quint32 nutzbar, bool tabelle)
+{
+    return lokalerTeil(laenge, nutzbar, tabelle);
+}
+
 Wert LiesWert(quint64 typ, const char *p)
 {
     const auto *u = reinterpret_cast<const uchar *>(p);

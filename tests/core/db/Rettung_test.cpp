@@ -653,21 +653,24 @@ TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisag
     WechselUmgebung u;
     auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
     Sammlung::Fuelle(db->pfad, 200, true);
+    const auto hersteller = [](const QString &, int) {
+        return s("UPDATE Modelle SET Hersteller = Hersteller || ' neu' WHERE rowid % 5 = 0");
+    };
     struct Fall
     {
         const char *name;
         const char *seite; // the table or index whose older page stays
         std::function<QString(const QString &, int)> aenderung; // the write that is lost
+        bool blatt; // a leaf of models is lost too: their tree is made whole again
     } faelle[] = {
         {"a model deleted", "Modelle",
          [](const QString &pfad, int nr) {
              return s("DELETE FROM Modelle WHERE rowid = %1").arg(rowidsAuf(pfad, nr).at(1));
-         }},
+         },
+         false},
         // The index's first column agrees: only its others tell.
-        {"the makers changed", "ModelleBHA",
-         [](const QString &, int) {
-             return s("UPDATE Modelle SET Hersteller = Hersteller || ' neu' WHERE rowid % 5 = 0");
-         }},
+        {"the makers changed", "ModelleBHA", hersteller, false},
+        {"the makers changed, and a leaf of models lost", "ModelleBHA", hersteller, true},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -684,12 +687,18 @@ TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisag
         ASSERT_NE(seite(kopie, nr), vorher) << "the write did not change the page";
         schreibeSeite(kopie, nr, vorher);
         ASSERT_NE(zeilen(kopie, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+        std::vector<int> beschaedigt {nr};
+        if (fall.blatt) {
+            const Beschaedigung::Schaden schaden = Beschaedigung::Blatt(kopie, s("Modelle"));
+            ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+            beschaedigt.insert(beschaedigt.end(), schaden.seiten.begin(), schaden.seiten.end());
+        }
 
         const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
         const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
         ASSERT_TRUE(b.ok) << b.fehler.toStdString();
         EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
-        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, {nr}));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, beschaedigt));
         const QString klassen = s("SELECT ID, Hersteller FROM Modelle ORDER BY ID");
         if (QLatin1String(fall.seite) == QLatin1String("ModelleBHA")) {
             EXPECT_EQ(zeilen(ziel, klassen), zeilen(heil, klassen));
@@ -746,6 +755,96 @@ TEST(Rettung, ModelsDeletedStayDeletedThoughTheFreedPagesStillHoldThem)
     ASSERT_TRUE(Beschaedigung::Seiten(kopie, wurzeln).ok());
 
     rettetAlles(heil, kopie, wurzeln, 150);
+}
+
+// Two rows of one key, as a page of random bytes can make one: the new file holds one of them,
+// and its key's index each key once.
+TEST(Rettung, OfTwoRowsOfOneKeyTheNewFileKeepsOne)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    QTemporaryDir dir;
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+    // The key of a model on one leaf written over the key of a model on another, in place.
+    const auto erste = rowidsAuf(
+        kopie,
+        Beschaedigung::BlattSeite(kopie, s("Modelle"), s("leaf"), Beschaedigung::Welche::Erste));
+    const int nr = Beschaedigung::BlattSeite(kopie, s("Modelle"));
+    const auto zweite = rowidsAuf(kopie, nr);
+    ASSERT_FALSE(erste.empty());
+    ASSERT_FALSE(zweite.empty());
+    const QString von
+        = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(erste.front())).value(0);
+    const QString auf
+        = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(zweite.front())).value(0);
+    ASSERT_EQ(von.size(), auf.size());
+    QByteArray bytes = seite(kopie, nr);
+    const qsizetype wo = bytes.indexOf(auf.toUtf8());
+    ASSERT_GE(wo, 0);
+    bytes.replace(wo, von.size(), von.toUtf8());
+    schreibeSeite(kopie, nr, bytes);
+    ASSERT_EQ(zahl(kopie,
+                   s("SELECT count(*) FROM (SELECT ID FROM Modelle NOT INDEXED GROUP BY "
+                     "ID HAVING count(*) > 1)")),
+              1);
+
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+    ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+    EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle NOT INDEXED WHERE ID = '%1'").arg(von)),
+              1);
+    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 199);
+}
+
+// A file of the smallest pages and one of the largest: where a table's tree is made whole
+// again over its leaves and an index made anew, on many levels of small pages (every large value
+// and most index entries on pages of their own, the list of tables on several pages below the
+// first) or on few large ones, every row of an intact page comes back and the new file is sound.
+TEST(Rettung, AFileOfTheSmallestOrLargestPagesComesBackAsWell)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    using Beschaedigung::Schaden;
+    const std::pair<const char *, std::function<Schaden(const QString &)>> schaeden[] = {
+        {"a leaf of models and one of the list's index",
+         [](const QString &pfad) {
+             Schaden s = Beschaedigung::Blatt(pfad, QStringLiteral("Modelle"));
+             s += Beschaedigung::Blatt(pfad, QStringLiteral("ModelleListe"));
+             return s;
+         }},
+        {"the models' root page",
+         [](const QString &pfad) { return Beschaedigung::Innen(pfad, QStringLiteral("Modelle")); }},
+    };
+    for (const int groesse : {512, 65536}) {
+        QTemporaryDir dir;
+        const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
+        ASSERT_TRUE(QFile::copy(db->pfad, heil));
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(heil, false);
+            d->SQLExecute(s("PRAGMA page_size = %1").arg(groesse));
+            d->SQLExecute(s("VACUUM"));
+            d->Close();
+        }
+        ASSERT_EQ(Beschaedigung::SeitenGroesse(heil), groesse);
+        for (const auto &[name, schade] : schaeden) {
+            SCOPED_TRACE(std::to_string(groesse) + " " + name);
+            const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+            QFile::remove(kopie);
+            ASSERT_TRUE(QFile::copy(heil, kopie));
+            const Schaden schaden = schade(kopie);
+            ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+            const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+            Rettung::Entferne(ziel);
+            const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+            ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+            EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+            EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
+        }
+    }
 }
 
 // A file upgraded from an older schema stores the rows of its models written before the upgrade
