@@ -71,21 +71,26 @@ qint64 seiteFuer(gb::Datenbank &db, int schaden)
     }
 }
 
-// A copy of the collection with random bytes over the page of the damage, made once. Of a
-// collection with pictures (gigabytes each) only the copy of one damage is kept at a time.
+// The damaged copy of a collection.
+QString kaputt(const Sammlungen::Art &art, int schaden)
+{
+    return QDir(Sammlungen::Ordner())
+        .filePath(QStringLiteral("%1_kaputt_%2.rsd")
+                      .arg(QString::fromLatin1(art.name), QString::fromLatin1(schaeden[schaden])));
+}
+
+// A copy of the collection with random bytes over the page of the damage, made once. Of the
+// collections with pictures (gigabytes each) only one damaged copy is kept at a time.
 QString beschaedigt(const Sammlungen::Art &art, int schaden)
 {
     const QString quelle = Sammlungen::Datei(art);
-    const auto name = [&](int s) {
-        return QDir(Sammlungen::Ordner())
-            .filePath(QStringLiteral("%1_kaputt_%2.rsd")
-                          .arg(QString::fromLatin1(art.name), QString::fromLatin1(schaeden[s])));
-    };
-    const QString kopie = name(schaden);
+    const QString kopie = kaputt(art, schaden);
     if (QFileInfo::exists(kopie))
         return kopie;
-    for (int s = 0; art.mitBildern > 0 && s < int(std::size(schaeden)); ++s)
-        QFile::remove(name(s));
+    for (const Sammlungen::Art *andere : arten)
+        for (int s = 0;
+             art.mitBildern > 0 && andere->mitBildern > 0 && s < int(std::size(schaeden)); ++s)
+            QFile::remove(kaputt(*andere, s));
     const QString neu = kopie + QStringLiteral(".neu");
     QFile::remove(neu);
     if (!QFile::copy(quelle, neu))

@@ -141,6 +141,17 @@ struct Geschrieben
     qint64 verloren = 0;
 
     bool Hat(qint64 rowid) const { return std::binary_search(rowids.begin(), rowids.end(), rowid); }
+    // Calls jede with each entry of the index whose row was not written: both ascend.
+    template<class F> void Fehlend(const detail::Indexstand &i, F jede) const
+    {
+        auto r = rowids.begin();
+        for (const detail::Eintrag &e : i.eintraege) {
+            while (r != rowids.end() && *r < e.rowid)
+                ++r;
+            if (r == rowids.end() || *r != e.rowid)
+                jede(e);
+        }
+    }
 };
 
 // The columns of a table that the report looks at, by the file's columns, and its pictures,
@@ -515,12 +526,10 @@ public:
             std::vector<Wert> werte;
             for (const Indexstand &i : modelle->indexe) {
                 gezaehlt = gezaehlt || !i.eintraege.empty();
-                for (const detail::Eintrag &e : i.eintraege) {
-                    if (mg.Hat(e.rowid))
-                        continue;
+                mg.Fehlend(i, [&](const detail::Eintrag &e) {
                     auto &name = fehlend[e.rowid];
                     if (!m_leser.Eintragswerte(i, e, puffer, werte))
-                        continue;
+                        return;
                     for (size_t c = 0; c < i.spalten.size(); ++c) {
                         const int s = i.spalten[c];
                         const int feld = s < 0     ? -1
@@ -532,7 +541,7 @@ public:
                         if (feld >= 0 && name[size_t(feld)].isEmpty())
                             name[size_t(feld)] = text(werte[c]);
                     }
-                }
+                });
             }
         }
         QSet<QString> fehlendeIDs;
@@ -724,8 +733,13 @@ private:
             std::vector<int> stellen; // in spalten
             std::vector<int> dateiStellen; // among the file's columns
             bool eindeutig = false;
-            const Indexstand *datei = nullptr;
-            Abbild::Eintraege eintraege;
+            const Indexstand *datei = nullptr; // the file's, where it comes as it is
+            // The file's index of that name and these columns, whatever the rest of it, and its
+            // place among the table's indexes (Zeile::haeltSo): a row's entry there that holds
+            // it in every column is its entry.
+            const Indexstand *alt = nullptr;
+            int platz = -1;
+            std::vector<Abbild::Eintraege> eintraege; // in parts
         };
         std::vector<Neu> indexe;
         const auto gleich = [](const QStringList &a, const QStringList &b) {
@@ -748,11 +762,17 @@ private:
                   }
                   // The file's index of that name holding these columns, read whole and as the rows
                   // are, comes as it is.
-                  for (const Indexstand &f : t.indexe)
-                      if (f.stimmt && (f.programm == nullptr) == sql.isNull()
-                          && f.objekt->name.compare(name, Qt::CaseInsensitive) == 0
-                          && gleich(f.objekt->spalten, s))
+                  for (size_t k = 0; k < t.indexe.size(); ++k) {
+                      const Indexstand &f = t.indexe[k];
+                      if ((f.programm == nullptr) != sql.isNull()
+                          || f.objekt->name.compare(name, Qt::CaseInsensitive) != 0
+                          || !gleich(f.objekt->spalten, s))
+                          continue;
+                      i.alt = &f;
+                      i.platz = k < 32 ? int(k) : -1;
+                      if (f.stimmt)
                           i.datei = &f;
+                  }
                   indexe.push_back(std::move(i));
               };
         gb::RowSet rs = m_ziel.SQLSelect(
@@ -785,6 +805,7 @@ private:
             std::vector<int> verloren;
             QByteArray puffer;
             Seiten::Kopf kopf;
+            std::vector<char> erledigt(indexe.size(), 0);
             for (size_t r = von; r < bis; ++r) {
                 const Zeile &z = t.zeilen[r];
                 if (r % 64 == 0 && m_stand.Angehalten())
@@ -805,8 +826,34 @@ private:
                     }
                     continue;
                 }
-                // As the record stores them: its header, and its bytes as far as the columns
-                // reach.
+                // The file's entry where it holds the row as it is in every column.
+                bool alle = true;
+                for (size_t k = 0; k < indexe.size(); ++k) {
+                    const Neu &i = indexe[k];
+                    erledigt[k] = i.datei != nullptr;
+                    if (erledigt[k] || i.platz < 0 || !z.verglichen
+                        || !(z.haeltSo & (quint32(1) << i.platz))) {
+                        alle = alle && erledigt[k];
+                        continue;
+                    }
+                    const auto e = std::lower_bound(
+                        i.alt->eintraege.begin(), i.alt->eintraege.end(), z.rowid,
+                        [](const detail::Eintrag &a, qint64 r) { return a.rowid < r; });
+                    if (e == i.alt->eintraege.end() || e->rowid != z.rowid)
+                        return false;
+                    const Seiten::Nutzlast alt
+                        = datei.LiesNutzlast(e->zelle, puffer, [&](quint32 p) {
+                              return m_leser.Karte().GehoertZu(p, e->ort);
+                          });
+                    if (!alt.Ganz())
+                        return false;
+                    teil[k].Neu(alt.bytes);
+                    erledigt[k] = true;
+                }
+                if (alle)
+                    continue;
+                // Else as the record stores them: its header, and its bytes as far as the
+                // columns reach.
                 const auto nimm = [&](quint32 p) { return m_leser.Karte().GehoertZu(p, z.ort); };
                 Seiten::Nutzlast satz = datei.LiesNutzlast(z.zelle, puffer, nimm, 4096);
                 if (!Seiten::LiesKopf(satz.bytes, satz.laenge, kopf)) {
@@ -815,9 +862,9 @@ private:
                         return false;
                 }
                 qint64 ende = 0;
-                for (const Neu &i : indexe)
-                    for (size_t c = 0; !i.datei && c < i.dateiStellen.size(); ++c)
-                        if (const auto s = size_t(i.dateiStellen[c]); s < kopf.typen.size())
+                for (size_t k = 0; k < indexe.size(); ++k)
+                    for (size_t c = 0; !erledigt[k] && c < indexe[k].dateiStellen.size(); ++c)
+                        if (const auto s = size_t(indexe[k].dateiStellen[c]); s < kopf.typen.size())
                             ende = std::max(ende,
                                             kopf.anfang[s] + Seiten::WertLaenge(kopf.typen[s]));
                 if (ende > satz.bytes.size())
@@ -825,7 +872,7 @@ private:
                 if (ende > satz.bytes.size())
                     return false;
                 for (size_t k = 0; k < indexe.size(); ++k)
-                    if (!indexe[k].datei)
+                    if (!erledigt[k])
                         teil[k].Neu(kopf, satz.bytes.data(), indexe[k].dateiStellen, z.rowid);
             }
             return true;
@@ -853,13 +900,13 @@ private:
                 return false;
             for (std::vector<Abbild::Eintraege> &teil : ergebnisse)
                 for (size_t k = 0; k < indexe.size(); ++k)
-                    indexe[k].eintraege.Dazu(std::move(teil[k]));
+                    indexe[k].eintraege.push_back(std::move(teil[k]));
         }
         for (Neu &i : indexe) {
             quint32 wurzel = i.datei ? i.datei->objekt->wurzel : 0;
             if (!i.datei) {
                 wurzel = bild.Index(i.eintraege, i.eindeutig);
-                i.eintraege = Abbild::Eintraege();
+                i.eintraege = {};
                 // Two rows of one key: the library keeps the one written first.
                 if (wurzel == 0)
                     return false;
@@ -935,9 +982,7 @@ private:
     {
         std::vector<qint64> fehlend;
         for (const Indexstand &i : t.indexe)
-            for (const detail::Eintrag &e : i.eintraege)
-                if (!g.Hat(e.rowid))
-                    fehlend.push_back(e.rowid);
+            g.Fehlend(i, [&](const detail::Eintrag &e) { fehlend.push_back(e.rowid); });
         std::sort(fehlend.begin(), fehlend.end());
         return std::unique(fehlend.begin(), fehlend.end()) - fehlend.begin();
     }

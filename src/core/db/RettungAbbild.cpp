@@ -34,8 +34,12 @@ int varint(quint64 v, uchar *p)
 
 int varintLaenge(quint64 v)
 {
-    uchar p[9];
-    return varint(v, p);
+    if (v & (quint64(0xff000000) << 32))
+        return 9;
+    int n = 1;
+    while (v >>= 7)
+        ++n;
+    return n;
 }
 
 void haenge(QByteArray &a, quint64 v)
@@ -303,17 +307,10 @@ void Eintraege::Neu(const std::vector<gb::RohWert> &werte)
     m_bytes.append(satz);
 }
 
-void Eintraege::Dazu(Eintraege &&andere)
+void Eintraege::Neu(QByteArrayView satz)
 {
-    const qint64 ab = m_bytes.size();
-    if (m_lage.empty()) {
-        *this = std::move(andere);
-        return;
-    }
-    m_bytes.append(andere.m_bytes);
-    for (const auto &[von, laenge] : andere.m_lage)
-        m_lage.emplace_back(ab + von, laenge);
-    andere = Eintraege();
+    m_lage.emplace_back(m_bytes.size(), satz.size());
+    m_bytes.append(satz);
 }
 
 QByteArray Bild::eintragsZelle(QByteArrayView satz)
@@ -339,15 +336,18 @@ QByteArray Bild::eintragsZelle(QByteArrayView satz)
     return z;
 }
 
-quint32 Bild::Index(const Eintraege &eintraege, bool eindeutig)
+quint32 Bild::Index(const std::vector<Eintraege> &teile, bool eindeutig)
 {
-    const char *const basis = eintraege.m_bytes.constData();
-    std::vector<size_t> folge(eintraege.m_lage.size());
+    // Every entry of every part, where it lies.
+    std::vector<std::pair<const char *, qint64>> lage;
+    for (const Eintraege &t : teile)
+        for (const auto &[von, laenge] : t.m_lage)
+            lage.emplace_back(t.m_bytes.constData() + von, laenge);
+    std::vector<size_t> folge(lage.size());
     for (size_t i = 0; i < folge.size(); ++i)
         folge[i] = i;
-    const auto satz = [&](size_t i) { return basis + eintraege.m_lage[i].first; };
-    const auto ansicht
-        = [&](size_t i) { return QByteArrayView(satz(i), qsizetype(eintraege.m_lage[i].second)); };
+    const auto satz = [&](size_t i) { return lage[i].first; };
+    const auto ansicht = [&](size_t i) { return QByteArrayView(lage[i].first, lage[i].second); };
     const size_t alle = std::numeric_limits<size_t>::max();
     // Sorted by the start of each entry's first value first, which mostly tells (a text's
     // first bytes), without reaching into the entries: the whole entries only where that is
@@ -382,7 +382,7 @@ quint32 Bild::Index(const Eintraege &eintraege, bool eindeutig)
     }
     const qint64 nutzbar = m_nutzbar;
     const auto zelle = [&](size_t i) {
-        const qint64 p = eintraege.m_lage[folge[i]].second;
+        const qint64 p = lage[folge[i]].second;
         const qint64 lokal = Seiten::LokalerTeil(p, m_nutzbar, false);
         return varintLaenge(quint64(p)) + lokal + (lokal < p ? 4 : 0);
     };

@@ -27,8 +27,8 @@ public:
     // are satz (as far as the values of the columns at stellen reach): those values and its ID.
     void Neu(const Seiten::Kopf &kopf, const char *satz, const std::vector<int> &stellen,
              qint64 rowid);
-    // Takes the entries of another.
-    void Dazu(Eintraege &&andere);
+    // An entry as a record holds it already.
+    void Neu(QByteArrayView satz);
     size_t Anzahl() const { return m_lage.size(); }
 
 private:
@@ -55,11 +55,11 @@ public:
     static QByteArray Zelle(const Seiten::Zelle &zelle);
     // The root of a new empty index.
     quint32 LeererIndex();
-    // The b-tree of an index over the entries, sorted as the library orders them (each column
-    // ascending; nulls first, then numbers by their value, texts and blobs byte for byte): its
-    // root. With eindeutig, 0 where two entries hold the same values, none of them null, in
-    // every column but the row ID.
-    quint32 Index(const Eintraege &eintraege, bool eindeutig);
+    // The b-tree of an index over the entries of all parts, sorted as the library orders them
+    // (each column ascending; nulls first, then numbers by their value, texts and blobs byte for
+    // byte): its root. With eindeutig, 0 where two entries hold the same values, none of them
+    // null, in every column but the row ID.
+    quint32 Index(const std::vector<Eintraege> &teile, bool eindeutig);
     // Names a table or an index (art "table" or "index") of root wurzel on the first page, with
     // the statement that makes it; an automatic index has none.
     void Nenne(const char *art, const QString &name, const QString &tabelle, quint32 wurzel,
