@@ -4289,6 +4289,39 @@ PostgreSQL-Server</translation>
         <comment>ResBilderUebersprungen</comment>
         <translation>^1 Bilddateien konnten nicht als Bild gelesen werden und wurden ausgelassen.</translation>
     </message>
+    <message>
+        <location filename="../src/core/exchange/ImportVorschau.cpp" line="+1"/>
+        <source>The value &quot;^1&quot; is not a date: expected is a date in the format ^2, such as ^3</source>
+        <comment>ResZelleDatum</comment>
+        <translation>Der Wert „^1“ ist kein Datum: erwartet wird ein Datum im Format ^2, etwa ^3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/exchange/ImportVorschau.cpp" line="+1"/>
+        <source>The value &quot;^1&quot; is not an amount: expected is an amount such as ^2 or ^3</source>
+        <comment>ResZelleBetrag</comment>
+        <translation>Der Wert „^1“ ist kein Betrag: erwartet wird ein Betrag wie ^2 oder ^3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/exchange/ImportVorschau.cpp" line="+1"/>
+        <source>The value &quot;^1&quot; is not an amount: expected is an amount such as ^2</source>
+        <comment>ResZelleBetragEins</comment>
+        <translation>Der Wert „^1“ ist kein Betrag: erwartet wird ein Betrag wie ^2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/exchange/ImportVorschau.cpp" line="+1"/>
+        <source>The value &quot;^1&quot; is not in the preset list of this column: expected is one of its values, or &quot;^2&quot; ticked to add it</source>
+        <comment>ResZelleVorgabe</comment>
+        <translation>Der Wert „^1“ steht nicht in der Vorgabeliste dieser Spalte: erwartet wird einer ihrer Werte, oder „^2“ angekreuzt, um ihn hinzuzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <location filename="../src/gui/exchange/ImportDialog.cpp" line="+1"/>
+        <source>Row ^1, ^2: ^3</source>
+        <comment>ResZelleOrt</comment>
+        <translation>Zeile ^1, ^2: ^3</translation>
+    </message>
 </context>
 <context>
     <name>ImportDialogDatei</name>
@@ -4467,6 +4500,102 @@ PostgreSQL-Server</translation>
         <source>The synchronisation file &quot;^1&quot; could not be read or written.</source>
         <comment>ResNichtLesbar</comment>
         <translation>Die Synchronisationsdatei „^1“ konnte nicht gelesen oder geschrieben werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDatei.cpp" line="+1"/>
+        <source>Every model, picture, history entry, spare part, decoder function, life-log entry, category and preset value is replaced by the file's. What the file does not carry is removed: every train membership, every document, and the pictures in their full size (the file carries each picture reduced to the phone's size, 300 x 250 pixels at most).</source>
+        <comment>ResGesamtFolgen</comment>
+        <translation>Alle Modelle, Bilder, Historieneinträge, Ersatzteile, Decoderfunktionen, Lebenslaufeinträge, Kategorien und Vorgabewerte werden durch die der Datei ersetzt. Was die Datei nicht enthält, wird entfernt: alle Einträge der Zugbildung, alle Dokumente und die Bilder in voller Größe (die Datei enthält jedes Bild auf die Größe des Telefons verkleinert, höchstens 300 x 250 Pixel).</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDatei.cpp" line="+1"/>
+        <source>The synchronisation file &quot;^1&quot; is incomplete or damaged: it ends too early or holds bytes that do not belong to it, as a copy that stopped or a full disk leaves a file. Nothing was imported; the database is as it was.<byte value="xd"/><byte value="xd"/>Export the file again from the phone and import the new copy.</source>
+        <comment>ResUnvollstaendig</comment>
+        <translation>Die Synchronisationsdatei „^1“ ist unvollständig oder beschädigt: sie endet zu früh oder enthält Bytes, die nicht zu ihr gehören, wie es eine abgebrochene Kopie oder eine volle Festplatte hinterlässt. Es wurde nichts importiert; die Datenbank ist unverändert.<byte value="xd"/><byte value="xd"/>Exportieren Sie die Datei noch einmal auf dem Telefon und importieren Sie die neue Kopie.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDatei.cpp" line="+1"/>
+        <source>Some rows of the file cannot be read whole; the import leaves them out:</source>
+        <comment>ResMaengelVorher</comment>
+        <translation>Einige Zeilen der Datei können nicht vollständig gelesen werden; der Import lässt sie aus:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDatei.cpp" line="+1"/>
+        <source>The synchronisation file &quot;^1&quot; was imported without what could not be read whole. To have it too, export the file again from the phone and import the new copy:</source>
+        <comment>ResNichtUebernommen</comment>
+        <translation>Die Synchronisationsdatei „^1“ wurde ohne das importiert, was nicht vollständig gelesen werden konnte. Um auch dies zu übernehmen, exportieren Sie die Datei noch einmal auf dem Telefon und importieren Sie die neue Kopie:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDatei.cpp" line="+1"/>
+        <source>The synchronisation file &quot;^1&quot; could not be imported: the database refused a change. Nothing of the file was kept; the database is as it was.</source>
+        <comment>ResNichtImportiert</comment>
+        <translation>Die Synchronisationsdatei „^1“ konnte nicht importiert werden: die Datenbank hat eine Änderung abgelehnt. Nichts aus der Datei wurde übernommen; die Datenbank ist unverändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>the model ^1</source>
+        <comment>ResMangelModell</comment>
+        <translation>das Modell ^1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>a history entry of ^1</source>
+        <comment>ResMangelHistorie</comment>
+        <translation>ein Historieneintrag von ^1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>a spare part of ^1</source>
+        <comment>ResMangelErsatzteil</comment>
+        <translation>ein Ersatzteil von ^1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>a decoder function of ^1</source>
+        <comment>ResMangelFunktion</comment>
+        <translation>eine Decoderfunktion von ^1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>a life-log entry of ^1</source>
+        <comment>ResMangelLeben</comment>
+        <translation>ein Lebenslaufeintrag von ^1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>the category &quot;^1&quot;</source>
+        <comment>ResMangelKategorie</comment>
+        <translation>die Kategorie „^1“</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>the preset value &quot;^1&quot;</source>
+        <comment>ResMangelVorgabe</comment>
+        <translation>der Vorgabewert „^1“</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>a deletion of the ID ^1</source>
+        <comment>ResMangelGeloescht</comment>
+        <translation>eine Löschung der ID ^1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>^1: cannot be read whole and is left out</source>
+        <comment>ResMangelZeile</comment>
+        <translation>^1: kann nicht vollständig gelesen werden und wird ausgelassen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>^1: its picture cannot be read and is left out</source>
+        <comment>ResMangelBildEins</comment>
+        <translation>^1: sein Bild kann nicht gelesen werden und wird ausgelassen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>^1: picture ^2 cannot be read and is left out</source>
+        <comment>ResMangelBild</comment>
+        <translation>^1: Bild ^2 kann nicht gelesen werden und wird ausgelassen</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/prefs/Resourcen.h"
+#include "core/util/DialogPruefung.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 
@@ -84,6 +86,36 @@ QStringList Zeilen(const QString &text)
     if (anfang < n || out.isEmpty())
         out << text.mid(anfang);
     return out;
+}
+
+QString ResZelleDatum()
+{
+    return QCoreApplication::translate(
+        "Import", "The value \"^1\" is not a date: expected is a date in the format ^2, such as ^3",
+        "ResZelleDatum");
+}
+
+QString ResZelleBetrag()
+{
+    return QCoreApplication::translate(
+        "Import", "The value \"^1\" is not an amount: expected is an amount such as ^2 or ^3",
+        "ResZelleBetrag");
+}
+
+QString ResZelleBetragEins()
+{
+    return QCoreApplication::translate(
+        "Import", "The value \"^1\" is not an amount: expected is an amount such as ^2",
+        "ResZelleBetragEins");
+}
+
+QString ResZelleVorgabe()
+{
+    return QCoreApplication::translate(
+        "Import",
+        "The value \"^1\" is not in the preset list of this column: expected is one of its "
+        "values, or \"^2\" ticked to add it",
+        "ResZelleVorgabe");
 }
 
 QString ResZuGross()
@@ -244,6 +276,8 @@ void Vorschau::LoescheZeile(int zeile)
         return;
     zellen.removeAt(zeile);
     fehler.removeAt(zeile);
+    if (zeile < gruende.size())
+        gruende.removeAt(zeile);
     treffer.removeAt(zeile);
 }
 
@@ -328,6 +362,29 @@ Import::Schluessel schluessel(Import::Lauf &lauf, const Vorschau &v, int i)
     return s;
 }
 
+// What a refused cell says of itself: why, and what it expects where the settings decide it
+// (the date format, the currency's marks, the preset list).
+QString grund(Import::Lauf &lauf, const Feld &f, const QString &zelle, const QString &meldung)
+{
+    using P = ImportFelder::Pruefung;
+    QString text = meldung;
+    if (f.pruefung == P::Datum) {
+        text = StringUtils::ErsetzeText(
+            ResZelleDatum(), QStringLiteral("^1"), lauf.DatumErwartet(),
+            StringUtils::Date2Text(QDateTime(QDate(2024, 12, 31), QTime(0, 0))));
+    } else if (f.pruefung == P::Betrag && meldung == Import::ResFehlerBetrag()) {
+        const QString mit = DialogHilfsroutinen::BetragBeispiel(true);
+        const QString ohne = DialogHilfsroutinen::BetragBeispiel(false);
+        text = mit == ohne
+            ? StringUtils::ErsetzeText(ResZelleBetragEins(), QStringLiteral("^1"), mit)
+            : StringUtils::ErsetzeText(ResZelleBetrag(), QStringLiteral("^1"), mit, ohne);
+    } else if (f.pruefung == P::Vorgabe) {
+        text = StringUtils::ErsetzeText(ResZelleVorgabe(), QStringLiteral("^1"),
+                                        Resourcen::ResErgaenzen());
+    }
+    return QString(text).replace(QStringLiteral("^1"), zelle);
+}
+
 } // namespace
 
 bool Teste(gb::Datenbank &db, Vorschau &v, bool ueberschreiben, bool ergaenzen,
@@ -338,6 +395,7 @@ bool Teste(gb::Datenbank &db, Vorschau &v, bool ueberschreiben, bool ergaenzen,
     const int k = v.Spalten();
     bool ok = true;
     v.fehler = QVector<QVector<bool>>(n, QVector<bool>(k, false));
+    v.gruende = QVector<QHash<int, QString>>(n);
     while (v.treffer.size() < n)
         v.treffer << QString();
     QString meldung;
@@ -346,6 +404,7 @@ bool Teste(gb::Datenbank &db, Vorschau &v, bool ueberschreiben, bool ergaenzen,
             const Feld &f = FeldNr(v.spaltenNummer[j]);
             if (!Import::TesteFeld(lauf, f, v.zellen[i][j], ergaenzen, ordner, meldung)) {
                 v.fehler[i][j] = true;
+                v.gruende[i].insert(j, grund(lauf, f, v.zellen[i][j], meldung));
                 ok = false;
             }
         }

@@ -3,6 +3,7 @@
 #include "core/exchange/Import.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -38,6 +39,11 @@ QStringList ClipboardZeilen(const QString &text);
 constexpr qint64 GroesstText = qint64(32) << 20; // bytes, or characters of the clipboard
 constexpr qsizetype GroessteZeilenzahl = 250'000;
 QString ResZuGross();
+// The texts of a refused cell: "^1" the cell's text, "^2" and "^3" what it expects.
+QString ResZelleDatum();
+QString ResZelleBetrag();
+QString ResZelleBetragEins();
+QString ResZelleVorgabe();
 // The lines of a text file; false, with the message for the user, when it cannot be read or
 // is larger than the caps.
 bool LiesDatei(const QString &pfad, QStringList &zeilen, QString &meldung);
@@ -52,6 +58,8 @@ struct Vorschau
     QVector<int> spaltenZuordnung; // the source column feeding it
     QVector<QStringList> zellen;   // per row, one text per column
     QVector<QVector<bool>> fehler; // the error mark of each cell
+    // Per row, by column: what a refused cell says of itself (why, and what it expects).
+    QVector<QHash<int, QString>> gruende;
     QStringList treffer;           // per row: "1" when it matches one stored model
 
     int Zeilen() const { return int(zellen.size()); }

@@ -82,6 +82,8 @@ bool FilterGesetzt(const FilterWerte &f)
 
 bool FilterStand::Geaendert(const FilterWerte &a) const
 {
+    if (m_nichtAngewandt)
+        return true;
     const FilterWerte &l = m_letzt;
     if (a.baureihe != l.baureihe || a.haendler.index != l.haendler.index
         || a.hersteller.index != l.hersteller.index)

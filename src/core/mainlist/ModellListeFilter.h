@@ -76,10 +76,13 @@ public:
     // The current values become those of the last build; controls of a hidden panel too.
     void SetzeLetztWerte(const FilterWerte &aktuell) { m_letzt = aktuell; }
     const FilterWerte &LetztWerte() const { return m_letzt; }
+    // A build that failed (a lost server) has not applied the last values: the list counts as
+    // changed until a build succeeds, so that what it shows never passes for their result.
+    void SetzeAngewandt(bool angewandt) { m_nichtAngewandt = !angewandt; }
 
-    // Whether the filter differs from the last build's: the always-shown controls, the
-    // extended ones only while the panel is shown, the panel's visibility, the free text and
-    // its mode. Popups compare by index, texts exactly as typed.
+    // Whether the filter differs from the last build's (always after a failed build): the
+    // always-shown controls, the extended ones only while the panel is shown, the panel's
+    // visibility, the free text and its mode. Popups compare by index, texts exactly as typed.
     bool Geaendert(const FilterWerte &aktuell) const;
     // The refresh rule.
     Schalter DimAktualisiere(const FilterWerte &aktuell) const;
@@ -100,6 +103,7 @@ public:
 
 private:
     FilterWerte m_letzt;
+    bool m_nichtAngewandt = false;
 };
 
 // A date field's own check: empty, or a date in the format of the settings.

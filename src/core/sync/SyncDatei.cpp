@@ -1,5 +1,9 @@
 #include "core/sync/SyncDatei.h"
 
+#include "core/db/Auflistung.h"
+#include "core/db/Rettung.h"
+#include "core/sync/SyncDateiPruefen.h"
+
 #include "core/db/DBInterface.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/Schreibschutz.h"
@@ -23,6 +27,8 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace SyncDatei {
 
 namespace {
@@ -33,92 +39,118 @@ QString filter()
     return t ? t->Filter() : QString();
 }
 
-QByteArray klein(const QByteArray &b)
-{
-    return b.toLower();
-}
-
-// Where each section of a sync file lies, found in one pass over the file's bytes.
-struct Abschnitt
-{
-    qint64 von = -1; // first byte of the content
-    qint64 bis = -1; // the closing tag; -1 while not found (content runs to the end)
-};
-
-struct Inhalt
-{
-    bool gesamt = false;
-    QHash<QByteArray, Abschnitt> abschnitte; // by lower-case section name
-};
-
 constexpr qint64 Block = 1 << 20;
 
-QByteArray sektionsName(const QString &tabelle)
+// Where the last row separator of the bytes begins (case ignored); -1 for none.
+qsizetype letzteZeile(const QByteArray &b)
 {
-    return tabelle.toLower().toLatin1() + "tabelle";
-}
-
-bool lese(QFile &f, Inhalt &inhalt)
-{
-    QList<QByteArray> namen;
-    for (const Synchronisieren::Tabelle &t : Synchronisieren::Tabellen())
-        namen << sektionsName(t.name);
-    namen << sektionsName(QStringLiteral("Geloescht"));
-    QByteArray rest;
-    qint64 basis = 0; // file position of rest's first byte
-    constexpr int Ueberlapp = 64;
-    while (!f.atEnd()) {
-        const QByteArray block = f.read(Block);
-        if (block.isEmpty() && f.error() != QFileDevice::NoError)
-            return false;
-        rest += klein(block);
-        if (rest.contains("<globalreset>"))
-            inhalt.gesamt = true;
-        for (const QByteArray &n : namen) {
-            Abschnitt &a = inhalt.abschnitte[n];
-            if (a.von < 0) {
-                const qsizetype i = rest.indexOf("<" + n + ">");
-                if (i >= 0)
-                    a.von = basis + i + n.size() + 2;
-            }
-            if (a.von >= 0 && a.bis < 0) {
-                const qsizetype ab = std::max<qint64>(0, a.von - basis);
-                const qsizetype j = rest.indexOf("</" + n + ">", ab);
-                if (j >= 0)
-                    a.bis = basis + j;
-            }
-        }
-        if (rest.size() > Ueberlapp) {
-            basis += rest.size() - Ueberlapp;
-            rest = rest.right(Ueberlapp);
-        }
+    for (qsizetype i = b.lastIndexOf('<'); i >= 0; i = i > 0 ? b.lastIndexOf('<', i - 1) : -1) {
+        if (b.size() - i >= 7
+            && QByteArrayView(b).sliced(i, 7).compare("<zeile>", Qt::CaseInsensitive) == 0)
+            return i;
     }
-    return true;
+    return -1;
 }
 
-// Hands the rows of one section to fn in batches cut at row separators.
-void leseAbschnitt(QFile &f, const Abschnitt &a, const std::function<void(const QString &)> &fn)
+// Hands the rows of one section to fn in batches cut at row separators, without the rows and
+// pictures the check pass found that the import cannot take: such a row is left out with its
+// separator, such a picture's text is read as unchanged (none on a full import).
+void leseAbschnitt(QFile &f, const Abschnitt &a, const QVector<Mangel> &maengel,
+                   const std::function<void(const QString &)> &fn)
 {
-    if (a.von < 0)
+    if (a.von < 0 || a.bis < a.von)
         return;
-    qint64 ende = a.bis >= 0 ? a.bis : f.size();
-    f.seek(a.von);
+    QVector<const Mangel *> schnitte;
+    for (const Mangel &m : maengel) {
+        if (m.von >= a.von && m.bis <= a.bis && m.von < m.bis)
+            schnitte << &m;
+    }
+    std::sort(schnitte.begin(), schnitte.end(),
+              [](const Mangel *x, const Mangel *y) { return x->von < y->von; });
     QByteArray puffer;
     constexpr qsizetype Stapel = 4 << 20;
-    while (f.pos() < ende) {
-        puffer += f.read(std::min(Block, ende - f.pos()));
-        if (puffer.size() < Stapel && f.pos() < ende)
-            continue;
-        if (f.pos() >= ende)
-            break;
-        const qsizetype schnitt = klein(puffer).lastIndexOf("<zeile>");
+    const auto weiter = [&] {
+        if (puffer.size() < Stapel)
+            return;
+        const qsizetype schnitt = letzteZeile(puffer);
         if (schnitt < 0)
-            continue; // one row longer than a batch: read on
+            return; // one row longer than a batch: read on
         fn(QString::fromUtf8(puffer.left(schnitt)));
         puffer.remove(0, schnitt + 7);
+    };
+    const auto lies = [&](qint64 von, qint64 bis) {
+        if (!f.seek(von))
+            throw gb::DBFehler(-1, f.errorString());
+        while (f.pos() < bis) {
+            const QByteArray teil = f.read(std::min(Block, bis - f.pos()));
+            if (teil.isEmpty())
+                throw gb::DBFehler(-1, f.errorString());
+            puffer += teil;
+            weiter();
+        }
+    };
+    qint64 pos = a.von;
+    for (const Mangel *m : schnitte) {
+        if (m->von > pos)
+            lies(pos, m->von);
+        if (!m->gruppe.isEmpty() && m->von >= pos)
+            puffer += Synchronisieren::KeineAenderung.toLatin1();
+        pos = std::max(pos, m->bis);
     }
+    if (pos < a.bis)
+        lies(pos, a.bis);
     if (!puffer.isEmpty())
         fn(QString::fromUtf8(puffer));
+}
+
+// A stored model's class, label and item number; empty when it is not stored.
+QString gespeicherterName(gb::Datenbank &db, const QString &id)
+{
+    if (id.isEmpty())
+        return QString();
+    gb::RowSet rs = db.SQLSelect(
+        QStringLiteral("select Baureihe, Aufschrift, ArtikelNummer from Modelle where ID = ?"),
+        {id});
+    const QString name = rs.AfterLastRow()
+        ? QString()
+        : Rettung::ModellName(rs.Text(QStringLiteral("Baureihe")),
+                              rs.Text(QStringLiteral("Aufschrift")),
+                              rs.Text(QStringLiteral("ArtikelNummer")), id);
+    rs.Close();
+    return name;
+}
+
+// What a row that only the writing found belongs to, as the check pass notes it: the model of
+// a sub-record, the history entry of a spare part.
+QString bezugIn(gb::Datenbank &db, const Mangel &m)
+{
+    const char *spalte = m.tabelle == QLatin1String("Ersatzteile") ? "HistorieID"
+        : m.tabelle == QLatin1String("Modelle") || m.tabelle == QLatin1String("Kategorien")
+            || m.tabelle == QLatin1String("Vorgabewerte")
+        ? nullptr
+        : "ModellID";
+    const Synchronisieren::Tabelle *t = Synchronisieren::FindeTabelle(m.tabelle);
+    if (!spalte || !t)
+        return QString();
+    return db
+        .SelectWert(QStringLiteral("select %1 from %2 where ID = ?")
+                        .arg(QLatin1String(spalte), t->tabelle),
+                    {m.id})
+        .toString();
+}
+
+// The history entries of the spare parts named that the file does not hold, from db.
+void ergaenzeHistorie(gb::Datenbank &db, Befund &b, const QVector<Mangel> &maengel)
+{
+    for (const Mangel &m : maengel) {
+        if (m.tabelle != QLatin1String("Ersatzteile") || m.bezug.isEmpty()
+            || b.historieModell.contains(m.bezug))
+            continue;
+        b.historieModell.insert(
+            m.bezug, db.SelectWert(QStringLiteral("select ModellID from Historie where ID = ?"),
+                                   {m.bezug})
+                         .toString());
+    }
 }
 
 void schreibe(QSaveFile &f, const QString &text)
@@ -207,66 +239,131 @@ bool SyncImport(gb::Datenbank &db, const QString &pfad, bool nachfrage)
     if (pfad.isEmpty() || Schreibschutz::Verweigert())
         return false;
     QFile f(pfad);
-    Inhalt inhalt;
-    if (!f.open(QIODevice::ReadOnly) || !lese(f, inhalt)) {
+    const QString name = QFileInfo(pfad).fileName();
+    if (!f.open(QIODevice::ReadOnly)) {
         Hooks::Message(StringUtils::ErsetzeText(ResNichtLesbar(), pfad));
         return false;
     }
+    Fortschritt::Anzeige &fortschritt = Fortschritt::Fortschritt();
+    // The whole file is read and checked before anything is deleted or written: a copy that
+    // stopped early must not replace the collection with the part it holds.
+    Befund befund;
+    {
+        Fortschritt::Sichtbar sichtbar;
+        fortschritt.SetzeStart(Resourcen::ResImportiere(), 0);
+        fortschritt.SetzeRefreshRate(50);
+        befund = Pruefe(f, [&fortschritt] { fortschritt.Bewege(); });
+    }
+    if (!befund.ganz) {
+        Debug::SchreibeDebug(
+            QStringLiteral("Sync import: %1 is not whole: %2").arg(pfad, befund.fehler));
+        Hooks::Message(StringUtils::ErsetzeText(ResUnvollstaendig(), name), befund.fehler);
+        return false;
+    }
+    const auto modellName = [&db](const QString &id) { return gespeicherterName(db, id); };
+    ergaenzeHistorie(db, befund, befund.maengel);
+    const QStringList maengel = Benenne(befund, befund.maengel, modellName);
+    // As a message ending in a list shows it: the first lines, the whole list in the details.
+    QString mitMaengeln;
+    QString details;
+    if (!maengel.isEmpty()) {
+        mitMaengeln = QStringLiteral("\r\r") + ResMaengelVorher() + QStringLiteral("\r")
+            + maengel.mid(0, Auflistung::Zeilen).join(QLatin1Char('\r'));
+        if (maengel.size() > Auflistung::Zeilen) {
+            mitMaengeln += QLatin1Char('\r')
+                + Auflistung::ResUndMehr().replace(
+                    QStringLiteral("^1"), QString::number(maengel.size() - Auflistung::Zeilen));
+            details = maengel.join(QLatin1Char('\n'));
+        }
+    }
     const QStringList knoepfe {ResImportieren(), Resourcen::ResAbbrechen()};
     if (nachfrage) {
-        const QString name = QFileInfo(pfad).fileName();
-        const QString frage = inhalt.gesamt ? ResDateiGesamtFrage() : ResDateiFrage();
-        if (Hooks::Question(StringUtils::ErsetzeText(frage, name), QString(), knoepfe) != 0)
+        const QString frage = befund.gesamt
+            ? ResDateiGesamtFrage() + QStringLiteral("\r\r") + ResGesamtFolgen()
+            : ResDateiFrage();
+        if (Hooks::Question(StringUtils::ErsetzeText(frage, name) + mitMaengeln, QString(),
+                            knoepfe, details)
+            != 0)
             return false;
-    } else if (inhalt.gesamt
-               && Hooks::Question(StringUtils::ErsetzeText(ResGesamtText()), QString(), knoepfe)
+    } else if (befund.gesamt
+               && Hooks::Question(StringUtils::ErsetzeText(ResGesamtText())
+                                      + QStringLiteral("\r\r") + ResGesamtFolgen() + mitMaengeln,
+                                  QString(), knoepfe, details)
                    != 0) {
         return false;
     }
     SyncDienst::Sperre sperre;
-    Fortschritt::Sichtbar sichtbar;
-    Fortschritt::Anzeige &fortschritt = Fortschritt::Fortschritt();
-    fortschritt.SetzeStart(Resourcen::ResImportiere(), 0);
-    fortschritt.SetzeRefreshRate(50);
-    Synchronisieren::Zustand z;
-    z.eingearbeitet = Hilfsroutinen::GetDatumHeute();
-    try {
-        // One transaction: a failure anywhere leaves the catalogue as it was.
-        gb::Transaktion tx(db);
-        if (inhalt.gesamt) {
-            DBInterface::DBDelDokuAll(db);
-            DBInterface::DBDelErsatzteileAll(db);
-            DBInterface::DBDelFunktionenAll(db);
-            DBInterface::DBDelGeloeschtAll(db);
-            DBInterface::DBDelHistorieAll(db);
-            DBInterface::DBDelKategorienAll(db);
-            DBInterface::DBDelLebenAll(db);
-            DBInterface::DBDelModellAll(db);
-            DBInterface::DBDelVorgabewerteAll(db);
-            DBInterface::DBDelZugbildungAll(db);
-        }
-        for (const char *name : {"Vorgabewerte", "Ersatzteile", "Funktionen", "Historie",
-                                 "Kategorien", "Lebenslauf", "Modelle"}) {
-            const Synchronisieren::Tabelle *t = Synchronisieren::FindeTabelle(QLatin1String(name));
-            leseAbschnitt(f, inhalt.abschnitte.value(sektionsName(t->name)),
-                          [&](const QString &zeilen) {
-                              Synchronisieren::SetTabelle(db, *t, z, zeilen);
-                              fortschritt.Bewege();
+    QVector<Mangel> spaeter; // what only the writing found
+    {
+        Fortschritt::Sichtbar sichtbar;
+        fortschritt.SetzeStart(Resourcen::ResImportiere(), 0);
+        fortschritt.SetzeRefreshRate(50);
+        Synchronisieren::Zustand z;
+        z.eingearbeitet = Hilfsroutinen::GetDatumHeute();
+        try {
+            // One transaction: a failure anywhere leaves the catalogue as it was.
+            gb::Transaktion tx(db);
+            if (befund.gesamt) {
+                DBInterface::DBDelDokuAll(db);
+                DBInterface::DBDelErsatzteileAll(db);
+                DBInterface::DBDelFunktionenAll(db);
+                DBInterface::DBDelGeloeschtAll(db);
+                DBInterface::DBDelHistorieAll(db);
+                DBInterface::DBDelKategorienAll(db);
+                DBInterface::DBDelLebenAll(db);
+                DBInterface::DBDelModellAll(db);
+                DBInterface::DBDelVorgabewerteAll(db);
+                DBInterface::DBDelZugbildungAll(db);
+            }
+            for (const char *tabelle : {"Vorgabewerte", "Ersatzteile", "Funktionen", "Historie",
+                                        "Kategorien", "Lebenslauf", "Modelle"}) {
+                const Synchronisieren::Tabelle *t
+                    = Synchronisieren::FindeTabelle(QLatin1String(tabelle));
+                leseAbschnitt(f, befund.abschnitte.value(t->name), befund.maengel,
+                              [&](const QString &zeilen) {
+                                  const Synchronisieren::Empfang e
+                                      = Synchronisieren::SetTabelle(db, *t, z, zeilen);
+                                  for (const QString &id : e.abgelehnt)
+                                      spaeter << Mangel {t->name, id, {}, {}, {}, -1, -1};
+                                  for (const auto &[id, gruppe] : e.ohneBild)
+                                      spaeter << Mangel {t->name, id, gruppe, {}, {}, -1, -1};
+                                  fortschritt.Bewege();
+                              });
+                fortschritt.Weiter();
+            }
+            leseAbschnitt(f, befund.abschnitte.value(QStringLiteral("Geloescht")),
+                          befund.maengel, [&](const QString &zeilen) {
+                              Synchronisieren::SetGeloescht(db, z, zeilen);
                           });
             fortschritt.Weiter();
+            if (!tx.Commit())
+                throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
+        } catch (const gb::DBFehler &e) {
+            Debug::SchreibeDebug(QStringLiteral("Sync import: %1: %2").arg(pfad, e.message()));
+            Hooks::Message(StringUtils::ErsetzeText(ResNichtImportiert(), name), e.message());
+            Synchronisieren::GesamtAktualisierung();
+            return false;
         }
-        leseAbschnitt(f, inhalt.abschnitte.value(sektionsName(QStringLiteral("Geloescht"))),
-                      [&](const QString &zeilen) { Synchronisieren::SetGeloescht(db, z, zeilen); });
-        fortschritt.Weiter();
-        if (!tx.Commit())
-            throw gb::DBFehler(db.ErrorCode(), db.ErrorMessage());
-    } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(QStringLiteral("Sync import: %1: %2").arg(pfad, e.message()));
-        Hooks::Message(StringUtils::ErsetzeText(ResNichtLesbar(), pfad));
-        Synchronisieren::GesamtAktualisierung();
-        return false;
     }
     Synchronisieren::GesamtAktualisierung();
+    // Named at the end what was left out, with what the writing found besides.
+    QVector<Mangel> alle = befund.maengel;
+    for (Mangel &m : spaeter) {
+        const auto gleich = [&m](const Mangel &x) {
+            return x.tabelle == m.tabelle && x.id == m.id && x.gruppe == m.gruppe;
+        };
+        if (std::none_of(alle.cbegin(), alle.cend(), gleich)) {
+            m.bezug = bezugIn(db, m);
+            alle << m;
+        }
+    }
+    if (!alle.isEmpty()) {
+        ergaenzeHistorie(db, befund, alle);
+        Debug::SchreibeDebug(
+            QStringLiteral("Sync import: %1 left out %2 rows or pictures").arg(pfad).arg(alle.size()));
+        Auflistung::Melde(StringUtils::ErsetzeText(ResNichtUebernommen(), name),
+                          Benenne(befund, alle, modellName));
+    }
     return true;
 }
 
@@ -294,6 +391,54 @@ QString ResDateiGesamtFrage()
         "Import the synchronisation file \"^1\"? It is a full export: the actual database is "
         "overwritten with its values.",
         "ResDateiGesamtFrage");
+}
+
+QString ResGesamtFolgen()
+{
+    return QCoreApplication::translate(
+        "Synchronisieren",
+        "Every model, picture, history entry, spare part, decoder function, life-log entry, "
+        "category and preset value is replaced by the file's. What the file does not carry is "
+        "removed: every train membership, every document, and the pictures in their full size "
+        "(the file carries each picture reduced to the phone's size, 300 x 250 pixels at most).",
+        "ResGesamtFolgen");
+}
+
+QString ResUnvollstaendig()
+{
+    return QCoreApplication::translate(
+        "Synchronisieren",
+        "The synchronisation file \"^1\" is incomplete or damaged: it ends too early or holds "
+        "bytes that do not belong to it, as a copy that stopped or a full disk leaves a file. "
+        "Nothing was imported; the database is as it was.\r\rExport the file again from the "
+        "phone and import the new copy.",
+        "ResUnvollstaendig");
+}
+
+QString ResMaengelVorher()
+{
+    return QCoreApplication::translate(
+        "Synchronisieren",
+        "Some rows of the file cannot be read whole; the import leaves them out:",
+        "ResMaengelVorher");
+}
+
+QString ResNichtUebernommen()
+{
+    return QCoreApplication::translate(
+        "Synchronisieren",
+        "The synchronisation file \"^1\" was imported without what could not be read whole. "
+        "To have it too, export the file again from the phone and import the new copy:",
+        "ResNichtUebernommen");
+}
+
+QString ResNichtImportiert()
+{
+    return QCoreApplication::translate(
+        "Synchronisieren",
+        "The synchronisation file \"^1\" could not be imported: the database refused a "
+        "change. Nothing of the file was kept; the database is as it was.",
+        "ResNichtImportiert");
 }
 
 QString ResNichtLesbar()

@@ -27,5 +27,12 @@ QString ResImportieren();
 QString ResDateiFrage();
 QString ResDateiGesamtFrage();
 QString ResNichtLesbar();
+// What a full import replaces and removes, asked with ResGesamtText.
+QString ResGesamtFolgen();
+// "^1" the file's name.
+QString ResUnvollstaendig();
+QString ResMaengelVorher();
+QString ResNichtUebernommen();
+QString ResNichtImportiert();
 
 } // namespace SyncDatei

@@ -109,8 +109,14 @@ struct Empfang
 {
     int geschrieben = 0;
     int ungueltig = 0; // well-formed but with a value the exchange refuses
+    QStringList abgelehnt; // the IDs of those rows
+    QVector<std::pair<QString, QString>> ohneBild; // ID and group of a picture that is none
 };
 Empfang SetTabelle(gb::Datenbank &db, const Tabelle &t, const Zustand &z, QStringView zeilen);
+
+// Whether SetTabelle takes the received row (split into its fields) for its ID and values;
+// the preset references, which it corrects, are not looked at.
+bool PruefeZeile(const Tabelle &t, const QList<QStringView> &felder, QString &grund);
 
 // The pieces of a long command received so far (puffer, without the markup of the pieces):
 // the pictures of its complete rows are decoded and encoded now, on every core, while the

@@ -31,7 +31,9 @@ std::pair<qint64, qint64> bereich(const Tabelle &t, const QString &spalte)
     return {-(qint64(1) << 53), qint64(1) << 53};
 }
 
-bool pruefe(gb::Datenbank &db, const Tabelle &t, const QList<QStringView> &felder, Werte &w,
+// Without a database only what can refuse the row is looked at (the check pass of a sync
+// file): the values that are converted whatever they hold and the preset references are not.
+bool pruefe(gb::Datenbank *db, const Tabelle &t, const QList<QStringView> &felder, Werte &w,
             QString &grund)
 {
     const int n = int(felder.size());
@@ -47,6 +49,8 @@ bool pruefe(gb::Datenbank &db, const Tabelle &t, const QList<QStringView> &felde
             grund = fd.spalte + QStringLiteral(": too long");
             return false;
         }
+        if (!db && fd.ein != Ein::Verweis && fd.ein != Ein::Ganz && fd.ein != Ein::Betrag)
+            continue;
         const QString roh = felder.at(i).toString();
         QVariant wert;
         switch (fd.ein) {
@@ -96,7 +100,7 @@ bool pruefe(gb::Datenbank &db, const Tabelle &t, const QList<QStringView> &felde
             wert = SQLKategorie2Kategorie(StringUtils::ConvertFromXML(roh));
             break;
         case Ein::Vorgabe:
-            wert = KorrigiereVorgabewert(db, roh, fd.extra);
+            wert = KorrigiereVorgabewert(*db, roh, fd.extra);
             break;
         case Ein::Bild:
             continue;
@@ -183,7 +187,8 @@ private:
 // may send it later) and its ID added to da.
 void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const QString &id,
                    int anzahl, Werte &w, QSet<QString> &da, gb::Einfuegen *ein,
-                   BildVorrat *vorrat = nullptr, Aenderungen *aenderungen = nullptr)
+                   BildVorrat *vorrat = nullptr, Aenderungen *aenderungen = nullptr,
+                   QVector<std::pair<QString, QString>> *ohneBild = nullptr)
 {
     const QDateTime stempel = z.eingearbeitet.value_or(Hilfsroutinen::GetDatumHeute());
     gb::DatabaseRow spalten = w.spalten;
@@ -291,6 +296,8 @@ void schreibeZeile(gb::Datenbank &db, const Tabelle &t, const Zustand &z, const 
         if (!k) {
             Debug::SchreibeDebug(QStringLiteral("Sync: picture %1 of %2 %3 is no picture")
                                      .arg(gruppe, t.tabelle, id));
+            if (ohneBild)
+                ohneBild->append({id, gruppe});
             continue;
         }
         const QDateTime bildDatum = datumVon(w, gruppe + QStringLiteral("Geaendert"));
@@ -341,18 +348,20 @@ Empfang SetTabelle(gb::Datenbank &db, const Tabelle &t, const Zustand &z, QStrin
             gruppenIds << g.id;
         QSet<QString> da = vorhanden(db, t, gruppenIds);
         QSet<QString> daDanach = da;
+        QVector<std::pair<QString, QString>> gruppenOhneBild;
         const bool ok = db.Tolerant([&] {
             gb::Einfuegen ein(db, t.tabelle);
             Aenderungen aenderungen(db);
             for (Geprueft &g : gruppe)
                 schreibeZeile(db, t, z, g.id, g.anzahl, g.w, daDanach, &ein, &vorrat,
-                              &aenderungen);
+                              &aenderungen, &gruppenOhneBild);
             aenderungen.Fertig();
             ein.Fertig();
         });
         for (Geprueft &g : gruppe) {
             const auto einzeln = [&] {
-                schreibeZeile(db, t, z, g.id, g.anzahl, g.w, da, nullptr);
+                schreibeZeile(db, t, z, g.id, g.anzahl, g.w, da, nullptr, nullptr, nullptr,
+                              &e.ohneBild);
             };
             if (!ok && !db.Tolerant(einzeln)) {
                 fehler = true;
@@ -361,6 +370,8 @@ Empfang SetTabelle(gb::Datenbank &db, const Tabelle &t, const Zustand &z, QStrin
             ++e.geschrieben;
             ids << g.id << g.w.verweise;
         }
+        if (ok)
+            e.ohneBild += gruppenOhneBild;
         gruppe.clear();
     };
     for (const QStringView zeileText : TeileAn(zeilen, QStringView(Zeile))) {
@@ -371,8 +382,9 @@ Empfang SetTabelle(gb::Datenbank &db, const Tabelle &t, const Zustand &z, QStrin
         Geprueft g;
         g.id = felder.at(0).toString();
         QString grund;
-        if (!GueltigeID(g.id) || !pruefe(db, t, felder, g.w, grund)) {
+        if (!GueltigeID(g.id) || !pruefe(&db, t, felder, g.w, grund)) {
             ++e.ungueltig;
+            e.abgelehnt << g.id;
             Debug::SchreibeDebug(QStringLiteral("Sync: Set%1 row %2 refused: %3")
                                      .arg(t.name)
                                      .arg(nummer)
@@ -400,6 +412,17 @@ Empfang SetTabelle(gb::Datenbank &db, const Tabelle &t, const Zustand &z, QStrin
     if (fehler)
         throw gb::DBFehler(code, meldung);
     return e;
+}
+
+bool PruefeZeile(const Tabelle &t, const QList<QStringView> &felder, QString &grund)
+{
+    if (!t.anzahlen.contains(int(felder.size())) || felder.at(0).isEmpty()
+        || !GueltigeID(felder.at(0).toString())) {
+        grund = QStringLiteral("ID");
+        return false;
+    }
+    Werte w;
+    return pruefe(nullptr, t, felder, w, grund);
 }
 
 QString KorrigiereVorgabewert(gb::Datenbank &db, const QString &wert, const QString &art)

@@ -121,6 +121,9 @@ ImportDialog::ImportDialog(QWidget *parent, Quelle quelle)
          .hoehe = 20, .text = &Resourcen::ResErgaenzen},
         {.name = "FehlerTitel", .art = Art::Label, .links = 20, .oben = 320, .breite = 71,
          .hoehe = 18, .text = &Resourcen::ResVorschauDP},
+        {.name = "FehlerGrund", .art = Art::Label, .links = 95, .oben = 305,
+         .breite = breite - 75, .hoehe = 34, .kanten = A::Kanten(A::L | A::T | A::R),
+         .textGroesse = 12, .ausrichtung = Qt::AlignLeft | Qt::AlignBottom},
         {.name = "Hauptliste", .art = Art::Behaelter, .links = 20, .oben = 340, .breite = breite,
          .hoehe = numbers ? 148 : 78, .kanten = A::Kanten(A::L | A::T | A::R | A::B), .tabStopp = false},
         {.name = "Aktualisieren", .art = Art::PushButton, .links = 20, .oben = unten, .breite = 105,
@@ -165,6 +168,9 @@ ImportDialog::ImportDialog(QWidget *parent, Quelle quelle)
         return z < m_vorschau.fehler.size() && s < m_vorschau.fehler[z].size()
             && m_vorschau.fehler[z][s];
     };
+    m_hauptModell->grund = [this](int z, int s) {
+        return z < m_vorschau.gruende.size() ? m_vorschau.gruende[z].value(s) : QString();
+    };
     m_hauptModell->farbe = [this](int z) {
         if (!m_vorschau.treffer.value(z).isEmpty())
             return QColor(0, 0, 255);
@@ -174,6 +180,8 @@ ImportDialog::ImportDialog(QWidget *parent, Quelle quelle)
     hinweis->setStyleSheet(QStringLiteral("color: #AF0031; background: transparent"));
     hinweis->setAttribute(Qt::WA_TransparentForMouseEvents);
     hinweis->raise();
+    FehlerGrund()->setStyleSheet(QStringLiteral("color: rgb(200,0,0)"));
+    FehlerGrund()->setWordWrap(true);
     if (auto *nh = m_form->Hole<QLabel>(QStringLiteral("NumbersHinweis")))
         nh->setStyleSheet(QStringLiteral("color: rgb(200,0,0)"));
     OK()->setEnabled(false);
@@ -186,6 +194,8 @@ ImportDialog::ImportDialog(QWidget *parent, Quelle quelle)
     });
     connect(m_haupt->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { App::Geschuetzt([this] { DimButtons(); }); });
+    connect(m_haupt->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &i) { ZeigeGrund(i.row(), i.column()); });
     connect(Aktualisieren(), &QPushButton::clicked, this,
             [this] { App::Geschuetzt([this] { Aktualisiere(); }); });
     connect(Loeschen(), &QPushButton::clicked, this,
@@ -401,9 +411,65 @@ void ImportDialog::DimButtons()
         emit m_hauptModell->dataChanged(m_hauptModell->index(0, 0),
                                         m_hauptModell->index(m_vorschau.Zeilen() - 1,
                                                              m_vorschau.Spalten() - 1));
+    } else {
+        m_vorschau.gruende.clear();
     }
+    const QModelIndex aktuell = m_haupt->currentIndex();
+    ZeigeGrund(aktuell.row(), aktuell.column());
     OK()->setEnabled(ok && !m_laeuft);
     Loeschen()->setEnabled(m_haupt->selectionModel()->hasSelection());
+}
+
+QLabel *ImportDialog::FehlerGrund() const
+{
+    return m_form->Hole<QLabel>(QStringLiteral("FehlerGrund"));
+}
+
+// Above the preview, what a refused cell expects: the current cell's when it is refused,
+// else the first refused cell's.
+void ImportDialog::ZeigeGrund(int zeile, int spalte)
+{
+    int z = -1;
+    int s = -1;
+    if (zeile >= 0 && zeile < m_vorschau.gruende.size()
+        && m_vorschau.gruende[zeile].contains(spalte)) {
+        z = zeile;
+        s = spalte;
+    }
+    for (int i = 0; z < 0 && i < m_vorschau.gruende.size(); ++i) {
+        const QHash<int, QString> &g = m_vorschau.gruende[i];
+        if (g.isEmpty())
+            continue;
+        z = i;
+        for (auto it = g.cbegin(); it != g.cend(); ++it)
+            s = s < 0 ? it.key() : std::min(s, it.key());
+    }
+    QLabel *label = FehlerGrund();
+    if (z < 0) {
+        label->clear();
+        label->setToolTip(QString());
+        return;
+    }
+    const QString titel = m_hauptModell->kopf.value(s);
+    const QString text = ResZelleOrt()
+                             .replace(QStringLiteral("^1"), QString::number(z + 1))
+                             .replace(QStringLiteral("^2"), titel)
+                             .replace(QStringLiteral("^3"), m_vorschau.gruende[z].value(s));
+    label->setToolTip(text);
+    // Two lines at most; the tooltip holds it whole.
+    const QFontMetrics fm = label->fontMetrics();
+    QString kurz = text;
+    for (int breite = 2 * label->width(); breite > 0
+         && fm.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, kurz).height()
+             > label->height();
+         breite -= fm.averageCharWidth() * 4)
+        kurz = fm.elidedText(text, Qt::ElideRight, breite);
+    label->setText(kurz);
+}
+
+QString ImportDialog::ResZelleOrt()
+{
+    return QCoreApplication::translate("ImportDialog", "Row ^1, ^2: ^3", "ResZelleOrt");
 }
 
 void ImportDialog::Loeschen_Action()

@@ -40,6 +40,8 @@ public:
     static QString ResNumbersHinweis();
     static QString ResTrenn();
     static QString ResTrennZeichen();
+    // "^1" the row, "^2" the column's title, "^3" what the cell says of itself.
+    static QString ResZelleOrt();
 
     // For tests and the screenshot: the preview as built, the file chosen.
     const ImportVorschau::Vorschau &Vorschau() const { return m_vorschau; }
@@ -50,6 +52,8 @@ public:
     QCheckBox *Ueberschreiben() const;
     QCheckBox *Ergaenzen() const;
     QTreeView *Hauptliste() const { return m_haupt; }
+    // Above the preview: what a refused cell expects.
+    QLabel *FehlerGrund() const;
     QTreeView *SpaltenListe() const { return m_spalten; }
     ImportVorschau::Zuordnung &Zuordnung() { return m_zuordnung; }
     void Aktualisiere();
@@ -66,6 +70,7 @@ private:
     void DimButtons();
     void ZeigeSpalten();
     void ZeigeVorschau();
+    void ZeigeGrund(int zeile, int spalte);
     void SpaltenListe_CellClick(int zeile);
     void Datei_Action();
 

@@ -27,8 +27,15 @@ QVariant ImportTabelle::data(const QModelIndex &i, int role) const
     const bool falsch = fehler && fehler(i.row(), i.column());
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::ToolTipRole: // a message cut at the column's edge reads whole
         return zeilen[i.row()].value(i.column());
+    case Qt::ToolTipRole: // a message cut at the column's edge reads whole
+    case Qt::StatusTipRole: {
+        // A refused cell says why, and what it expects.
+        const QString warum = falsch && grund ? grund(i.row(), i.column()) : QString();
+        if (role == Qt::StatusTipRole)
+            return warum;
+        return warum.isEmpty() ? zeilen[i.row()].value(i.column()) : warum;
+    }
     case Qt::FontRole:
         if (falsch) {
             QFont f;

@@ -8,7 +8,7 @@
 #include <functional>
 
 // The rows of an import window's lists: texts with headings, a bold mark per cell (a failed
-// check), an error fill and a text colour per row.
+// check) with what the cell expects as its tooltip, an error fill and a text colour per row.
 class ImportTabelle : public QAbstractTableModel
 {
 public:
@@ -18,6 +18,7 @@ public:
     QStringList kopf;
     QVector<QStringList> zeilen;
     std::function<bool(int zeile, int spalte)> fehler;
+    std::function<QString(int zeile, int spalte)> grund; // of a marked cell
     std::function<QColor(int zeile)> farbe;
     QColor fehlerFuellung;
 

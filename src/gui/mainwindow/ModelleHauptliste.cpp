@@ -18,7 +18,9 @@ void Modelle::Aktualisiere()
     SetzeLetztWerte();
     DimAktualisiere();
     if (datenbankOffen()) {
-        m_hauptliste->Aktualisiere(m_stand.LetztWerte());
+        // A list the database did not give (the server lost) is marked as not refreshed.
+        m_stand.SetzeAngewandt(m_hauptliste->Aktualisiere(m_stand.LetztWerte()));
+        DimAktualisiere();
         DimButtons();
     }
     rad->setVisible(false);

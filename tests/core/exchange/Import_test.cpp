@@ -3,6 +3,8 @@
 #include "core/db/BildVorrat.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/exchange/ImportVorschau.h"
+#include "core/prefs/Resourcen.h"
+#include "core/util/DialogPruefung.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
@@ -242,6 +244,43 @@ TEST_P(ImportTest, ChecksMarkEveryFailingCellAndKeepOkOff)
     Vorschau eine = Spalten(zuordnung({{7, 1}}));
     Fuelle(eine, {s("BR 01")}, s(";"));
     EXPECT_FALSE(Teste(GlobaleDaten::DB(), eine, false, false, QString()));
+}
+
+// Class, maker, purchase price and purchase date: each refused cell says why and what it
+// expects, by the settings in use.
+TEST_P(ImportTest, ARefusedCellSaysWhatItExpects)
+{
+    vorEin->SetWaehrungTrenn(s(","));
+    vorEin->SetWaehrungTausender(s("'"));
+    fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
+    Vorschau v = Spalten(zuordnung({{7, 1}, {11, 2}, {46, 3}, {47, 4}}));
+    Fuelle(v,
+           {s("BR 01;Fleischmann;12x,5;31.02.2024"), s("BR 03;Märklin;1.250,00;01.02.2024"),
+            s("BR 18;Märklin;1'250,00;29.02.2024")},
+           s(";"));
+    EXPECT_FALSE(Teste(GlobaleDaten::DB(), v, false, false, QString()));
+    ASSERT_EQ(v.gruende.size(), 3);
+    const QString mit = DialogHilfsroutinen::BetragBeispiel(true);
+    const QString ohne = DialogHilfsroutinen::BetragBeispiel(false);
+    ASSERT_TRUE(mit.contains(s("1'250,00"))) << mit.toStdString();
+    const QString betrag = s("The value \"^1\" is not an amount: expected is an amount such as ")
+        + mit + s(" or ") + ohne;
+    const QHash<int, QString> erste {
+        {1, s("The value \"Fleischmann\" is not in the preset list of this column: expected is "
+              "one of its values, or \"") + Resourcen::ResErgaenzen() + s("\" ticked to add it")},
+        {2, QString(betrag).replace(s("^1"), s("12x,5"))},
+        {3, s("The value \"31.02.2024\" is not a date: expected is a date in the format "
+              "DD.MM.YYYY, such as 31.12.2024")}};
+    EXPECT_EQ(v.gruende[0], erste);
+    EXPECT_EQ(v.gruende[1], (QHash<int, QString> {{2, QString(betrag).replace(s("^1"), s("1.250,00"))}}));
+    EXPECT_TRUE(v.gruende[2].isEmpty());
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(v.fehler[0][j], erste.contains(j)) << j;
+
+    // A deleted row takes its reasons with it.
+    v.LoescheZeile(0);
+    EXPECT_EQ(v.gruende.size(), 2);
+    EXPECT_TRUE(v.gruende[0].contains(2));
 }
 
 TEST_P(ImportTest, SingleValueChecks)

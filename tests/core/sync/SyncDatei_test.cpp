@@ -5,7 +5,14 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/db/Rettung.h"
 #include "core/sync/SyncDatei.h"
+#include "core/util/StringUtils.h"
+#include "support/Dateien.h"
+#include "support/Foto.h"
+#include "support/TexteSichtbar.h"
+
+#include <QRandomGenerator>
 
 using namespace Synchronisieren;
 
@@ -138,3 +145,326 @@ TEST_P(SyncDateiTest, AFileOpenedFromTheDesktopIsConfirmedOnceByName)
 }
 
 INSTANTIATE_BOTH_KINDS(SyncDateiTest);
+
+// ---- Files that are not whole, rows that cannot be taken whole
+
+namespace {
+
+// The n-th model's name as the import tells it.
+QString ModellName(int n)
+{
+    return Rettung::ModellName(s("BR %1 Nr.%2").arg(100 + n).arg(n), QString(),
+                               QString::number(3000 + n), QString());
+}
+
+} // namespace
+
+// A collection with every kind of record the file carries, and what it does not: each model
+// with a camera picture, a history entry with a spare part, a decoder function, a life-log
+// entry (every third with a picture), a train membership and a document.
+class SyncDateiSammlung : public SyncDateiTest
+{
+protected:
+    QStringList modelle;
+    QString notiz = s("Notiz-") + QString(40, QLatin1Char('n'));
+
+    void Sammlung(int anzahl = 12)
+    {
+        const QString datum = ModellFabrik::Datum(2024, 1, 1);
+        db().Begin();
+        const QString teil = fabrik->Vorgabe(s("Ersatzteil"), s("Kupplung"));
+        const QString werk = fabrik->Vorgabe(s("Hersteller"), s("Werk Nord"));
+        const QString laden = fabrik->Vorgabe(s("Haendler"), s("Laden Sued"));
+        fabrik->Vorgabe(s("Massstab"), s("H0"));
+        fabrik->Kategorie(1, s("Top"), s("1"), s("Dampf"));
+        fabrik->Kategorie(2, s("1"), s("2"), s("Tender"));
+        for (int i = 0; i < anzahl; ++i) {
+            const QString id = fabrik->Modell(
+                {{s("Baureihe"), s("BR %1 Nr.%2").arg(100 + i).arg(i)},
+                 {s("ArtikelNummer"), QString::number(3000 + i)},
+                 {s("Hersteller"), werk},
+                 {s("Haendler"), laden},
+                 {s("Textfeld"), i == 1 ? notiz : s("Text %1").arg(i)},
+                 {s("Bild1JPEG"), fabrik->Bild(Foto::KameraJpeg(QSize(480, 360), i))},
+                 {s("Bild1Geaendert"), datum}});
+            modelle << id;
+            const QString h = fabrik->Historie(id, {{s("Geaendert"), datum}});
+            fabrik->Ersatzteil(h, {{s("Art"), teil}, {s("Geaendert"), datum}});
+            fabrik->Funktion(id, {{s("Geaendert"), datum}});
+            gb::DatabaseRow leben {{s("Geaendert"), datum}};
+            if (i % 3 == 0)
+                leben << gb::DatabaseRow {
+                    {s("BildJPEG"), fabrik->Bild(Foto::KameraJpeg(QSize(200, 150), 50 + i))},
+                    {s("BildGeaendert"), datum}};
+            fabrik->Leben(id, leben);
+            fabrik->Zug(id);
+            fabrik->Doku(id);
+        }
+        ASSERT_TRUE(db().Commit());
+    }
+    QString Geschnitten() const { return ordner.filePath(s("cut.mml")); }
+    static qsizetype Nach(const QByteArray &text, const char *was, qsizetype ab = 0)
+    {
+        const qsizetype i = text.indexOf(was, ab);
+        EXPECT_GE(i, 0) << was;
+        return i;
+    }
+    // Where the first picture of the models' section is encoded.
+    static qsizetype ErstesModellBild(const QByteArray &text)
+    {
+        return Nach(text, "/9j/", Nach(text, "<ModelleTabelle>"));
+    }
+    QString Gesamtfrage() const
+    {
+        return StringUtils::ErsetzeText(SyncDatei::ResGesamtText()) + s("\r\r")
+            + SyncDatei::ResGesamtFolgen();
+    }
+    // What the import says of a file that is not whole, and what it kept: everything.
+    void ErwarteAbgelehnt(const QMap<QString, QStringList> &vorher, int grosseObjekte)
+    {
+        EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.first(),
+                  StringUtils::ErsetzeText(SyncDatei::ResUnvollstaendig(), s("cut.mml")));
+        EXPECT_TRUE(Inhalt() == vorher);
+        if (pg()) {
+            EXPECT_EQ(GrosseObjekte(), grosseObjekte);
+        }
+        EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    }
+};
+
+TEST_P(SyncDateiSammlung, AFileThatIsNotWholeIsRefusedAndTheDatabaseStaysAsItWas)
+{
+    Sammlung();
+    ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), true));
+    const QByteArray ganz = Dateien::lies(pfad());
+    ASSERT_TRUE(ganz.startsWith("<GlobalReset>"));
+    const auto vorher = Inhalt();
+    const int objekte = pg() ? GrosseObjekte() : 0;
+    struct Fall
+    {
+        const char *name;
+        std::function<QByteArray(const QByteArray &)> mache;
+    };
+    const auto kurz = [](std::function<qsizetype(const QByteArray &)> stelle) {
+        return [stelle](const QByteArray &t) { return t.left(stelle(t)); };
+    };
+    const std::vector<Fall> faelle = {
+        {"cut inside the models' section", kurz([](const QByteArray &t) {
+             const qsizetype a = Nach(t, "<ModelleTabelle>");
+             return a + (Nach(t, "</ModelleTabelle>") - a) / 2;
+         })},
+        {"cut inside a picture's encoding",
+         kurz([](const QByteArray &t) { return ErstesModellBild(t) + 500; })},
+        {"cut inside a row, after a field",
+         kurz([](const QByteArray &t) {
+             return Nach(t, "<Spalte>", Nach(t, "<HistorieTabelle>")) + 8;
+         })},
+        {"cut between two sections",
+         kurz([](const QByteArray &t) { return Nach(t, "</ModelleTabelle>") + 17; })},
+        {"cut after the reset marker", kurz([](const QByteArray &) { return 13; })},
+        {"the last byte missing", kurz([](const QByteArray &t) { return t.size() - 1; })},
+        {"empty", kurz([](const QByteArray &) { return 0; })},
+        {"bytes after the last section",
+         [](const QByteArray &t) { return t + "<VorgabewerteTabelle></VorgabewerteTabelle>"; }},
+        {"a section missing",
+         [](const QByteArray &t) {
+             const qsizetype a = Nach(t, "<FunktionenTabelle>");
+             const qsizetype e = Nach(t, "</FunktionenTabelle>") + 20;
+             return t.left(a) + t.mid(e);
+         }},
+        {"a row one field short",
+         [](const QByteArray &t) {
+             QByteArray k = t;
+             const qsizetype i = Nach(t, "<Spalte>", Nach(t, "<KategorienTabelle>"));
+             return k.remove(i, 8);
+         }},
+        {"a model row with the field count of an older layout",
+         [](const QByteArray &t) {
+             // Its last separators lost: the count fits a layout, not the rows beside it.
+             const QVector<int> &anzahlen = FindeTabelle(s("Modelle"))->anzahlen;
+             EXPECT_GE(anzahlen.size(), 2);
+             qsizetype weg = anzahlen.last() - anzahlen.value(anzahlen.size() - 2);
+             const qsizetype a = Nach(t, "<Zeile>", Nach(t, "<ModelleTabelle>"));
+             QByteArray k = t;
+             for (qsizetype i = Nach(t, "<Zeile>", a + 7); weg > 0; --weg) {
+                 i = k.lastIndexOf("<Spalte>", i - 1);
+                 EXPECT_GT(i, a);
+                 k.remove(i, 8);
+             }
+             return k;
+         }},
+        {"a deletion section in a full export",
+         [](const QByteArray &t) { return t + "<GeloeschtTabelle></GeloeschtTabelle>"; }},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestUmgebung::Zuruecksetzen();
+        Dateien::schreibe(Geschnitten(), f.mache(ganz));
+        TestUmgebung::AntworteFrage(0);
+        EXPECT_FALSE(SyncDatei::SyncImport(db(), Geschnitten()));
+        ErwarteAbgelehnt(vorher, objekte);
+        // Opened from the desktop, it is refused before its question.
+        TestUmgebung::Zuruecksetzen();
+        TestUmgebung::AntworteFrage(0);
+        EXPECT_FALSE(SyncDatei::SyncImport(db(), Geschnitten(), true));
+        ErwarteAbgelehnt(vorher, objekte);
+    }
+
+    // The whole file still goes in.
+    TestUmgebung::Zuruecksetzen();
+    TestUmgebung::AntworteFrage(0);
+    EXPECT_TRUE(SyncDatei::SyncImport(db(), pfad()));
+    EXPECT_EQ(Anzahl(s("Modelle")), modelle.size());
+    EXPECT_EQ(Anzahl(s("Vorgabewerte")), vorher.value(s("vorgabewerte")).size());
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
+}
+
+TEST_P(SyncDateiSammlung, AChangesFileCutShortWritesNothing)
+{
+    Sammlung();
+    ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), false));
+    const QByteArray ganz = Dateien::lies(pfad());
+    ASSERT_FALSE(ganz.contains("<GlobalReset>"));
+    // The models went away here: the file would bring the first of them back.
+    db().SQLExecute(s("delete from Modelle"));
+    const auto vorher = Inhalt();
+    const int objekte = pg() ? GrosseObjekte() : 0;
+    for (const qsizetype stelle :
+         {ErstesModellBild(ganz) + 500 * 1024, Nach(ganz, "<GeloeschtTabelle>"),
+          Nach(ganz, "</GeloeschtTabelle>")}) {
+        SCOPED_TRACE(stelle);
+        TestUmgebung::Zuruecksetzen();
+        Dateien::schreibe(Geschnitten(), ganz.left(std::min(stelle, ganz.size() - 1)));
+        EXPECT_FALSE(SyncDatei::SyncImport(db(), Geschnitten()));
+        ErwarteAbgelehnt(vorher, objekte);
+    }
+}
+
+TEST_P(SyncDateiSammlung, TheFullImportsQuestionSaysWhatItReplacesAndRemoves)
+{
+    Sammlung(3);
+    ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), true));
+    TestUmgebung::AntworteFrage(1);
+    EXPECT_FALSE(SyncDatei::SyncImport(db(), pfad()));
+    ASSERT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+    EXPECT_EQ(TestUmgebung::Gesehen().fragen.first(), Gesamtfrage());
+    for (const char *genannt : {"train membership", "document", "full size", "300 x 250"})
+        EXPECT_TRUE(SyncDatei::ResGesamtFolgen().contains(s(genannt))) << genannt;
+    EXPECT_EQ(Anzahl(s("Zugbildung")), 3);
+    EXPECT_EQ(Anzahl(s("Dokumente")), 3);
+
+    // In German, and so is the refusal of a file cut short.
+    DeutscheTexte deutsch;
+    ASSERT_TRUE(deutsch.Geladen());
+    TestUmgebung::Zuruecksetzen();
+    TestUmgebung::AntworteFrage(1);
+    EXPECT_FALSE(SyncDatei::SyncImport(db(), pfad()));
+    ASSERT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+    const QString frage = TestUmgebung::Gesehen().fragen.first();
+    EXPECT_TRUE(frage.startsWith(s("Aktuelle Datenbank mit den Werten aus dem Import "
+                                   "überschreiben?\r\r"))) << frage.toStdString();
+    for (const char *genannt : {"Zugbildung", "Dokumente", "voller Größe"})
+        EXPECT_TRUE(frage.contains(s(genannt))) << genannt;
+    Dateien::schreibe(Geschnitten(), Dateien::lies(pfad()).chopped(1));
+    EXPECT_FALSE(SyncDatei::SyncImport(db(), Geschnitten()));
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(
+        s("Exportieren Sie die Datei noch einmal auf dem Telefon")));
+}
+
+TEST_P(SyncDateiSammlung, ARowThatCannotBeTakenWholeIsNamedAndAFullImportAsksFirst)
+{
+    Sammlung();
+    ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), true));
+    QByteArray text = Dateien::lies(pfad());
+    // Noise over the middle of the first model's picture, and over the second one's note.
+    QByteArray rauschen(600, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(rauschen.data()),
+                                  rauschen.size() / 4);
+    text.replace(ErstesModellBild(text) + 3000, rauschen.size(), rauschen);
+    text.replace(Nach(text, "Notiz-") + 10, 4, QByteArray("\xff\xfe\xc3\x28", 4));
+    Dateien::schreibe(Geschnitten(), text);
+    const QString bildFehlt = ModellName(0);
+    const QString zeileFehlt = ModellName(1);
+    const auto vorher = Inhalt();
+
+    // Asked before anything is deleted: cancelled, nothing changes.
+    TestUmgebung::AntworteFrage(1);
+    EXPECT_FALSE(SyncDatei::SyncImport(db(), Geschnitten()));
+    ASSERT_EQ(TestUmgebung::Gesehen().fragen.size(), 1);
+    const QString frage = TestUmgebung::Gesehen().fragen.first();
+    EXPECT_TRUE(frage.startsWith(Gesamtfrage())) << frage.toStdString();
+    EXPECT_TRUE(frage.contains(SyncDatei::ResMaengelVorher()));
+    EXPECT_TRUE(frage.contains(bildFehlt + s(": picture 1 cannot be read"))) << frage.toStdString();
+    EXPECT_TRUE(frage.contains(zeileFehlt + s(": cannot be read whole"))) << frage.toStdString();
+    EXPECT_FALSE(frage.contains(ModellName(2))) << frage.toStdString();
+    EXPECT_TRUE(Inhalt() == vorher);
+
+    // Import: the rest goes in, and the end names what was left out.
+    TestUmgebung::Zuruecksetzen();
+    TestUmgebung::AntworteFrage(0);
+    EXPECT_TRUE(SyncDatei::SyncImport(db(), Geschnitten()));
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    const QString ende = TestUmgebung::Gesehen().meldungen.first();
+    EXPECT_TRUE(ende.startsWith(
+        StringUtils::ErsetzeText(SyncDatei::ResNichtUebernommen(), s("cut.mml"))));
+    EXPECT_TRUE(ende.contains(bildFehlt + s(": picture 1"))) << ende.toStdString();
+    EXPECT_TRUE(ende.contains(zeileFehlt)) << ende.toStdString();
+    EXPECT_EQ(Anzahl(s("Modelle")), modelle.size() - 1);
+    EXPECT_EQ(Anzahl(s("Modelle"), s("ID = ?"), {modelle[1]}), 0);
+    EXPECT_TRUE(Gespeichert(s("Modelle"), modelle[0], s("Bild1JPEG")).isEmpty());
+    for (int i = 2; i < modelle.size(); ++i)
+        EXPECT_FALSE(Gespeichert(s("Modelle"), modelle[i], s("Bild1JPEG")).isEmpty()) << i;
+    EXPECT_EQ(Anzahl(s("Historie")), modelle.size());
+}
+
+TEST_P(SyncDateiSammlung, AChangesFilesUnreadablePictureKeepsTheStoredOneAndIsNamed)
+{
+    Sammlung(4);
+    ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), false));
+    QByteArray text = Dateien::lies(pfad());
+    text.replace(ErstesModellBild(text) + 2000, 4, QByteArray("\x00\x81<x", 4));
+    Dateien::schreibe(Geschnitten(), text);
+    const QByteArray bild = Gespeichert(s("Modelle"), modelle[0], s("Bild1JPEG"));
+    ASSERT_FALSE(bild.isEmpty());
+    EXPECT_TRUE(SyncDatei::SyncImport(db(), Geschnitten()));
+    EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
+    ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+    EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(ModellName(0)));
+    EXPECT_EQ(Gespeichert(s("Modelle"), modelle[0], s("Bild1JPEG")), bild);
+    // The others took the file's copy.
+    EXPECT_NE(Gespeichert(s("Modelle"), modelle[1], s("Bild1JPEG")),
+              Foto::KameraJpeg(QSize(480, 360), 1));
+}
+
+TEST_P(SyncDateiSammlung, AFailureHalfwayLeavesNothingOfTheImport)
+{
+    Sammlung(6);
+    for (const bool gesamt : {true, false}) {
+        SCOPED_TRACE(gesamt ? "full" : "changes");
+        ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), gesamt));
+        if (!gesamt)
+            db().SQLExecute(s("delete from Modelle where ID = ?"), {modelle[4]});
+        const auto vorher = Inhalt();
+        const int objekte = pg() ? GrosseObjekte() : 0;
+        // The database refuses the fifth model, after the presets, history entries and
+        // pictures before it went in.
+        Verweigere("INSERT", s("Modelle"), modelle[4]);
+        TestUmgebung::Zuruecksetzen();
+        TestUmgebung::AntworteFrage(0);
+        EXPECT_FALSE(SyncDatei::SyncImport(db(), pfad()));
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_EQ(TestUmgebung::Gesehen().meldungen.first(),
+                  StringUtils::ErsetzeText(SyncDatei::ResNichtImportiert(), s("Export.mml")));
+        db().SQLExecute(pg() ? s("drop trigger nein on Modelle") : s("drop trigger nein"));
+        EXPECT_TRUE(Inhalt() == vorher);
+        if (pg()) {
+            EXPECT_EQ(GrosseObjekte(), objekte);
+        }
+        EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    }
+}
+
+INSTANTIATE_BOTH_KINDS(SyncDateiSammlung);

@@ -1839,6 +1839,12 @@ TEST_F(StartTest, FilesNamedAtLaunchAreOpenedOnceTheProgramRuns)
         QFile f(pfad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
+    // A whole sync file of changes without rows: one cut short is refused before any question.
+    QByteArray leer;
+    for (const char *t : {"Ersatzteile", "Funktionen", "Historie", "Kategorien", "Lebenslauf",
+                          "Modelle", "Vorgabewerte", "Geloescht"})
+        leer += QByteArray("<") + t + "Tabelle></" + t + "Tabelle>";
+    Dateien::schreibe(mml, leer);
     // Arguments that name no file (options, missing files) are passed over.
     dokumente = {QStringLiteral("--gtest_filter=*"), mml,
                  QDir(dir.path()).filePath(QStringLiteral("fehlt.mml")), rsd, dir.path()};

@@ -3,6 +3,7 @@
 #include "core/db/DBStoerung.h"
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
+#include "core/util/DialogPruefung.h"
 #include "gui/exchange/ImportDialog.h"
 #include "gui/exchange/ImportDialogXML.h"
 #include "gui/ui/FortschrittFenster.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
@@ -103,6 +105,46 @@ TEST_P(ImportFensterTest, TextFileMarksFailedCellsAndDeleteRunsTheCheckAgain)
     EXPECT_FALSE(d.OK()->isEnabled());
     d.reject();
     EXPECT_EQ(Anzahl(s("Modelle")), 0);
+}
+
+// A refused cell of the clipboard's rows says in its tooltip what it expects, and the line above
+// the preview names it with its row and column, the current cell's when it is one.
+TEST_P(ImportFensterTest, ARefusedCellSaysWhatItExpects)
+{
+    vorEin->SetWaehrungTrenn(s(","));
+    vorEin->SetWaehrungTausender(s("'"));
+    vorEin->SetFensterWert(s("ClipboardImport"), 7 + 10, s("1"));
+    vorEin->SetFensterWert(s("ClipboardImport"), 46 + 10, s("2"));
+    vorEin->SetFensterWert(s("ClipboardImport"), 47 + 10, s("3"));
+    QApplication::clipboard()->setText(
+        s("BR 01\t12,50\t01.02.2024\r\nBR 03\t1.250,00\t31.02.2024\r\n"));
+    ImportDialog d(nullptr, ImportDialog::Quelle::Clipboard);
+    d.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d.Vorschau().Zeilen(), 2);
+    EXPECT_FALSE(d.OK()->isEnabled());
+    const QAbstractItemModel *m = d.Hauptliste()->model();
+    const QString betrag = d.Vorschau().gruende.value(1).value(1);
+    const QString datum = d.Vorschau().gruende.value(1).value(2);
+    EXPECT_TRUE(betrag.contains(DialogHilfsroutinen::BetragBeispiel(true))) << betrag.toStdString();
+    EXPECT_TRUE(datum.contains(s("DD.MM.YYYY"))) << datum.toStdString();
+    EXPECT_EQ(m->data(m->index(1, 1), Qt::ToolTipRole).toString(), betrag);
+    EXPECT_EQ(m->data(m->index(1, 2), Qt::ToolTipRole).toString(), datum);
+    // A cell that passed shows its text as before.
+    EXPECT_EQ(m->data(m->index(0, 1), Qt::ToolTipRole).toString(), s("12,50"));
+    const QString titel = m->headerData(1, Qt::Horizontal).toString();
+    EXPECT_EQ(d.FehlerGrund()->toolTip(), s("Row 2, ") + titel + s(": ") + betrag);
+    d.Hauptliste()->setCurrentIndex(m->index(1, 2));
+    EXPECT_EQ(d.FehlerGrund()->toolTip(),
+              s("Row 2, ") + m->headerData(2, Qt::Horizontal).toString() + s(": ") + datum);
+    EXPECT_FALSE(d.FehlerGrund()->text().isEmpty());
+    // Once the row is gone, nothing is refused and nothing is said.
+    d.Hauptliste()->selectionModel()->select(
+        m->index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    d.Loeschen_Action();
+    EXPECT_TRUE(d.OK()->isEnabled());
+    EXPECT_TRUE(d.FehlerGrund()->text().isEmpty());
+    d.reject();
 }
 
 // A text file or clipboard text past the caps is refused with a message and an empty preview;

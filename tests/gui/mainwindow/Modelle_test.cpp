@@ -5,6 +5,7 @@
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"
+#include "framework/Hooks.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"
 #include "gui/catalog/VorgabeVerwalten.h"
@@ -21,6 +22,7 @@
 #include "gui/ui/TextFeld.h"
 #include "support/MenueNachDialog.h"
 #include "support/ModellFabrik.h"
+#include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
@@ -116,6 +118,25 @@ protected:
 };
 
 INSTANTIATE_BOTH_KINDS(ModelleFenster);
+
+// The main window on a server of the test's own, which the case kills and starts again.
+class ModelleAusfall : public Stoerungen::AufEigenemServer<ModelleFenster>
+{
+protected:
+    void SetUp() override
+    {
+        SKIP_WITHOUT_ROOT();
+        ASSERT_TRUE(ServerBereit());
+        ModelleFenster::SetUp();
+    }
+    void TearDown() override
+    {
+        ServerZurueck();
+        ModelleFenster::TearDown();
+    }
+};
+
+INSTANTIATE_KIND(ModelleAusfall, 5);
 
 // ---- Form
 // ----------------------------------------------------------------------------------------
@@ -390,6 +411,33 @@ TEST_P(ModelleFenster, AChangedFilterMarksTheListStaleUntilUpdateOrUntilUndone)
     ASSERT_EQ(m.GetListAnzahl(), 1);
     EXPECT_FALSE(m.GetID(0).isEmpty());
     EXPECT_EQ(m.GetID(7), QString());
+}
+
+TEST_P(ModelleAusfall, AFilterThatCouldNotBeAppliedLeavesTheListMarkedAsNotRefreshed)
+{
+    Modelle &m = Oeffne();
+    ASSERT_EQ(m.GetListAnzahl(), 3);
+    const qsizetype gesagt = TestUmgebung::Gesehen().meldungen.size();
+
+    server->Halte();
+    QTest::keyClicks(m.Baureihe(), s("BR 0"));
+    QTest::keyClick(&m, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_GT(TestUmgebung::Gesehen().meldungen.size(), gesagt);
+    EXPECT_FALSE(Hooks::QuitRequested());
+    // What the list shows is not the filter's result: it says so and may be refreshed.
+    EXPECT_TRUE(m.Hinweis()->isVisible());
+    EXPECT_TRUE(m.Aktualisieren()->isEnabled());
+    EXPECT_FALSE(m.HauptlisteBox()->isEnabled());
+    EXPECT_FALSE(m.InArbeit()->isVisible());
+
+    // Once the server is back, Refresh applies it.
+    ASSERT_TRUE(server->SetzeFort()) << server->Log().toStdString();
+    QTest::mouseClick(m.Aktualisieren(), Qt::LeftButton);
+    EXPECT_EQ(m.GetListAnzahl(), 2);
+    EXPECT_FALSE(m.Hinweis()->isVisible());
+    EXPECT_FALSE(m.Aktualisieren()->isEnabled());
+    EXPECT_TRUE(m.HauptlisteBox()->isEnabled());
 }
 
 struct BadInput
