@@ -3,10 +3,13 @@
 // the same sound file into a new one (VACUUM INTO) in the same run. Collections of 100,000
 // models with a picture each, of 10,000 with four and of 100,000 without pictures, each copy
 // with one page overwritten as a failing disk leaves it:
-//   0  a leaf of the model rows in the middle of the table: the models' table is written row by
-//      row, those of that page from the list's index;
-//   1  a leaf of the main list's index: the rows are copied as they are, the index made anew;
-//   2  the models' root page: every leaf is found among the pages no tree reaches.
+//   0  a leaf of the model rows in the middle of the table: the library copies the models from
+//      an image of the file whose tree is made whole over the other leaves, those of that page
+//      rebuilt from the list's index;
+//   1  a leaf of the main list's index: the rows and the other indexes are copied as they are,
+//      that index made anew;
+//   2  the models' root page: every leaf is found among the pages no tree reaches, and a tree
+//      made over them.
 // Every model comes back. The second anchor is the library's own copy of the sound file's
 // models row by row (INSERT ... SELECT, its indexes kept as it goes): the least a rescue that
 // has to write the models' table row by row can cost.

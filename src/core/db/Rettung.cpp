@@ -284,26 +284,7 @@ public:
                                      .arg(t.programm->name, m_ziel.ErrorMessage()));
             return false;
         }
-        // What the report needs of the rows written, as they were written.
-        std::vector<Wert> werte;
-        std::vector<int> fehlend;
-        std::vector<int> verloren;
-        Seiten::Kopf kopf;
-        QStringList spalten {k("rowid")};
-        spalten << t.spalten;
-        std::vector<gb::RohWert> zeile(size_t(spalten.size()));
-        const QStringList schluessel = t.programm->schluessel.split(QLatin1Char(','));
-        for (size_t r = 0; r < t.zeilen.size(); ++r) {
-            const Zeile &z = t.zeilen[r];
-            if (u.art[r] == Umbau::SoWieInDatei) {
-                const int n = kopfUndID(merkmale, z, werte, kopf);
-                merke(t, merkmale, z, g, werte, n, kopf, nullptr);
-            } else if (u.art[r] == Umbau::AusWerten) {
-                const int n = m_leser.Werte(z, m_puffer, werte, &verloren, -1, &kopf);
-                if (n >= 0 && fuelle(t, schluessel, z, werte, n, verloren, zeile, fehlend))
-                    merke(t, merkmale, z, g, werte, n, kopf, &zeile, &fehlend);
-            }
-        }
+        merkeAlle(t, merkmale, g, &u.art);
         g.verloren += u.verloren;
         m_gelesen = vorher + bytes;
         zeige();
@@ -349,44 +330,120 @@ public:
                                      .arg(t.programm->name, m_ziel.ErrorMessage()));
             return false;
         }
-        std::vector<Wert> werte;
-        Seiten::Kopf kopf;
-        // The values before the pictures, and the pictures' kinds from the header.
-        for (const Zeile &z : t.zeilen) {
-            const int n = kopfUndID(merkmale, z, werte, kopf);
-            merke(t, merkmale, z, g, werte, n, kopf, nullptr);
-        }
+        merkeAlle(t, merkmale, g, nullptr);
         m_gelesen = vorher + bytes;
         zeige();
         return true;
     }
 
-    // What the report needs of a row copied as it is: its header, which tells its pictures,
-    // and its ID's value (werte holds no other); the number of its values, -1 where it is no
-    // record.
-    int kopfUndID(const Merkmale &m, const Zeile &z, std::vector<Wert> &werte, Seiten::Kopf &kopf)
+    // What the report needs of the rows written (art: how each was, none where each was copied
+    // as the file holds it), in their order. Of a row copied as it is, its header tells its
+    // pictures, and its ID's value is read: those are read in parts on several threads first.
+    void merkeAlle(const Tabellenstand &t, const Merkmale &m, Geschrieben &g,
+                   const std::vector<char> *art)
     {
-        if (z.AusIndexen())
-            return m_leser.Werte(z, m_puffer, werte, nullptr, -1, &kopf);
+        struct Kopiert
+        {
+            bool ja = false;
+            bool nummer = false; // its ID is a number
+            qint64 id = 0;
+            int bilder = 0;
+        };
+        const size_t n = t.zeilen.size();
+        std::vector<Kopiert> kopiert(n);
+        const auto lies = [&](size_t von, size_t bis) {
+            QByteArray puffer;
+            Seiten::Kopf kopf;
+            Wert id;
+            for (size_t r = von; r < bis; ++r) {
+                if (art && (*art)[r] != Umbau::SoWieInDatei)
+                    continue;
+                Kopiert &so = kopiert[r];
+                so.ja = true;
+                if (!kopfUndID(m, t.zeilen[r], puffer, kopf, id))
+                    continue;
+                if (id.typ == Wert::Typ::Text)
+                    so.id = id.bytes.toLongLong(&so.nummer);
+                // A picture counts once, in whichever of its formats it is stored.
+                for (const auto &spalten : m.bilder)
+                    for (const auto &[p, i] : spalten)
+                        if (i >= 0 && size_t(i) < kopf.typen.size() && kopf.typen[size_t(i)] != 0) {
+                            ++so.bilder;
+                            break;
+                        }
+            }
+        };
+        constexpr size_t JeTeil = 8192;
+        if (n <= JeTeil) {
+            lies(0, n);
+        } else {
+            gb::Werkstatt werkstatt({QStringLiteral("rescue report"), 0, 0, {}});
+            std::vector<std::pair<size_t, size_t>> teile;
+            std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+            for (size_t von = 0; von < n; von += JeTeil) {
+                const size_t bis = std::min(n, von + JeTeil);
+                teile.emplace_back(von, bis);
+                zusagen.push_back(werkstatt.Stelle([&lies, von, bis] { lies(von, bis); }));
+            }
+            for (size_t k = 0; k < teile.size(); ++k)
+                // A part whose job failed is read here.
+                if (!zusagen[k].Hole())
+                    lies(teile[k].first, teile[k].second);
+        }
+        std::vector<Wert> werte;
+        std::vector<int> fehlend;
+        std::vector<int> verloren;
+        Seiten::Kopf kopf;
+        QStringList spalten {k("rowid")};
+        spalten << t.spalten;
+        std::vector<gb::RohWert> zeile(size_t(spalten.size()));
+        const QStringList schluessel = t.programm->schluessel.split(QLatin1Char(','));
+        for (size_t r = 0; r < n; ++r) {
+            const Zeile &z = t.zeilen[r];
+            if (const Kopiert &so = kopiert[r]; so.ja) {
+                g.rowids.push_back(z.rowid);
+                // The counter of the new file goes above every ID it holds.
+                if (so.nummer)
+                    m_hoechsteID = std::max(m_hoechsteID, so.id);
+                m_bilder += so.bilder;
+            } else if (art && (*art)[r] == Umbau::AusWerten) {
+                const int w = m_leser.Werte(z, m_puffer, werte, &verloren, -1, &kopf);
+                if (w >= 0 && fuelle(t, schluessel, z, werte, w, verloren, zeile, fehlend))
+                    merke(t, m, z, g, werte, w, kopf, &zeile, &fehlend);
+            }
+        }
+    }
+
+    // The header of a row copied as it is and its ID's value (null where it has none); false
+    // where it is no record.
+    bool kopfUndID(const Merkmale &m, const Zeile &z, QByteArray &puffer, Seiten::Kopf &kopf,
+                   Wert &id) const
+    {
+        id = Wert();
+        if (z.AusIndexen()) {
+            std::vector<Wert> werte;
+            const int n = m_leser.Werte(z, puffer, werte, nullptr, -1, &kopf);
+            if (m.id >= 0 && m.id < n)
+                id = werte[size_t(m.id)];
+            return n >= 0;
+        }
         const Seiten::Datei &datei = m_leser.Karte().Datei();
         const auto nimm = [&](quint32 p) { return m_leser.Karte().GehoertZu(p, z.ort); };
-        Seiten::Nutzlast n = datei.LiesNutzlast(z.zelle, m_puffer, nimm, 4096);
+        Seiten::Nutzlast n = datei.LiesNutzlast(z.zelle, puffer, nimm, 4096);
         if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf)) {
-            n = datei.LiesNutzlast(z.zelle, m_puffer, nimm);
+            n = datei.LiesNutzlast(z.zelle, puffer, nimm);
             if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf))
-                return -1;
+                return false;
         }
-        werte.assign(kopf.typen.size(), Wert());
         if (m.id >= 0 && size_t(m.id) < kopf.typen.size()) {
             const quint64 typ = kopf.typen[size_t(m.id)];
             const qint64 ende = kopf.anfang[size_t(m.id)] + Seiten::WertLaenge(typ);
             if (ende > n.bytes.size() && n.bytes.size() < n.laenge)
-                n = datei.LiesNutzlast(z.zelle, m_puffer, nimm, ende);
+                n = datei.LiesNutzlast(z.zelle, puffer, nimm, ende);
             if (ende <= n.bytes.size())
-                werte[size_t(m.id)]
-                    = Seiten::LiesWert(typ, n.bytes.data() + kopf.anfang[size_t(m.id)]);
+                id = Seiten::LiesWert(typ, n.bytes.data() + kopf.anfang[size_t(m.id)]);
         }
-        return int(kopf.typen.size());
+        return true;
     }
 
     // The rows one by one, as the pages hold them.
