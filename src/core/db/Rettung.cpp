@@ -129,6 +129,36 @@ gb::RohWert roh(const Wert &w)
     return r;
 }
 
+// The pages of the new file kept in memory (kibibytes, as the library counts them negative):
+// the indexes of a table written row by row stay there while it is written.
+constexpr int ImSpeicher = -131072;
+
+// While one lives, the new file keeps few of its pages in memory: where the library copies a
+// table page by page, each page is appended where it goes and not needed again, and fresh
+// memory for each costs more than writing it out.
+class WenigImSpeicher
+{
+public:
+    explicit WenigImSpeicher(gb::Datenbank &db)
+        : m_db(db)
+    {
+        m_db.TryExecute(QStringLiteral("PRAGMA main.cache_size = -8192"));
+    }
+    ~WenigImSpeicher()
+    {
+        try {
+            m_db.TryExecute(QStringLiteral("PRAGMA main.cache_size = %1").arg(ImSpeicher));
+        } catch (const gb::DBFehler &) {
+            // A stop ended the library's transaction: the statement that follows tells.
+        }
+    }
+    WenigImSpeicher(const WenigImSpeicher &) = delete;
+    WenigImSpeicher &operator=(const WenigImSpeicher &) = delete;
+
+private:
+    gb::Datenbank &m_db;
+};
+
 // Thrown out of the reading when the rescue is asked to stop.
 struct Angehalten
 {
@@ -273,6 +303,7 @@ public:
         });
         // Its rows and the entries of each of its indexes, page by page.
         const bool kopiert = m_ziel.Tolerant([&] {
+            const WenigImSpeicher wenig(m_ziel);
             m_ziel.SQLExecute(QStringLiteral("INSERT INTO main.") + t.programm->name
                               + QStringLiteral(" SELECT * FROM bild.") + t.programm->name);
         });
@@ -317,8 +348,11 @@ public:
         const bool kopiert = m_ziel.Tolerant([&] {
             for (const DBSchema::Index &i : std::as_const(neu))
                 m_ziel.SQLExecute(QStringLiteral("DROP INDEX main.") + i.name);
-            m_ziel.SQLExecute(QStringLiteral("INSERT INTO main.") + t.programm->name
-                              + QStringLiteral(" SELECT * FROM quelle.") + t.programm->name);
+            {
+                const WenigImSpeicher wenig(m_ziel);
+                m_ziel.SQLExecute(QStringLiteral("INSERT INTO main.") + t.programm->name
+                                  + QStringLiteral(" SELECT * FROM quelle.") + t.programm->name);
+            }
             for (const DBSchema::Index &i : std::as_const(neu))
                 m_ziel.SQLExecute(DBSchema::CreateIndex(*t.programm, i, gb::DBTyp::SQLite));
         });
@@ -1316,8 +1350,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
         Entferne(ziel);
         return b;
     }
-    // The indexes of a table written row by row stay in memory while it is written.
-    z->TryExecute(QStringLiteral("PRAGMA cache_size = -131072"));
+    z->TryExecute(QStringLiteral("PRAGMA cache_size = %1").arg(ImSpeicher));
     // A copy that goes with the run need not wait for the disk.
     if (zweck == Zweck::Kopie)
         z->TryExecute(QStringLiteral("PRAGMA synchronous = OFF"));

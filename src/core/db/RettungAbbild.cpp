@@ -1,5 +1,7 @@
 #include "core/db/RettungAbbild.h"
 
+#include "framework/Werkstatt.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -239,7 +241,10 @@ quint32 Bild::neueSeite()
 {
     for (;;) {
         const quint32 nr = m_erste + quint32(m_neu.size());
-        m_neu.push_back(std::make_unique<char[]>(m_groesse));
+        // Only what a page's header says is read of it, and what its cells and pointers
+        // take: the rest is left as it comes.
+        m_neu.push_back(std::make_unique_for_overwrite<char[]>(m_groesse));
+        std::memset(m_neu.back().get(), 0, 12);
         if (!sperrSeite(nr, m_groesse))
             return nr;
     }
@@ -313,15 +318,14 @@ void Eintraege::Neu(QByteArrayView satz)
     m_bytes.append(satz);
 }
 
-QByteArray Bild::eintragsZelle(QByteArrayView satz)
+void Bild::schreibeEintrag(uchar *ziel, QByteArrayView satz)
 {
     const qint64 laenge = satz.size();
     const qint64 lokal = Seiten::LokalerTeil(laenge, m_nutzbar, false);
-    QByteArray z;
-    haenge(z, quint64(laenge));
-    z.append(satz.first(qsizetype(lokal)));
+    ziel += varint(quint64(laenge), ziel);
+    std::memcpy(ziel, satz.data(), size_t(lokal));
     if (lokal == laenge)
-        return z;
+        return;
     const qint64 jeSeite = qint64(m_nutzbar) - 4;
     std::vector<quint32> kette;
     for (qint64 ab = lokal; ab < laenge; ab += jeSeite)
@@ -332,8 +336,7 @@ QByteArray Bild::eintragsZelle(QByteArrayView satz)
         const qint64 ab = lokal + qint64(i) * jeSeite;
         std::memcpy(p + 4, satz.data() + ab, size_t(std::min(jeSeite, laenge - ab)));
     }
-    haenge32(z, kette.front());
-    return z;
+    zahl32(ziel + lokal, kette.front());
 }
 
 quint32 Bild::Index(const std::vector<Eintraege> &teile, bool eindeutig)
@@ -355,11 +358,45 @@ quint32 Bild::Index(const std::vector<Eintraege> &teile, bool eindeutig)
     std::vector<std::pair<quint64, size_t>> vorn(folge.size());
     for (size_t i = 0; i < folge.size(); ++i)
         vorn[i] = {anfang(satz(i)), i};
-    std::sort(vorn.begin(), vorn.end(), [&](const auto &a, const auto &b) {
+    const auto vor = [&](const std::pair<quint64, size_t> &a, const std::pair<quint64, size_t> &b) {
         if (a.first != b.first)
             return a.first < b.first;
         return vergleicheSatz(satz(a.second), satz(b.second), alle) < 0;
-    });
+    };
+    // In parts on several threads, then merged two by two.
+    constexpr size_t JeTeil = 16384;
+    std::vector<size_t> grenzen;
+    for (size_t von = 0; von < vorn.size(); von += JeTeil)
+        grenzen.push_back(von);
+    grenzen.push_back(vorn.size());
+    if (grenzen.size() <= 2) {
+        std::sort(vorn.begin(), vorn.end(), vor);
+    } else {
+        gb::Werkstatt werkstatt({QStringLiteral("rescue index order"), 0, 0, {}});
+        const auto ordne = [&](size_t k) {
+            std::sort(vorn.begin() + qsizetype(grenzen[k]),
+                      vorn.begin() + qsizetype(grenzen[k + 1]), vor);
+        };
+        std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+        for (size_t k = 0; k + 1 < grenzen.size(); ++k)
+            zusagen.push_back(werkstatt.Stelle([&ordne, k] { ordne(k); }));
+        for (size_t k = 0; k < zusagen.size(); ++k)
+            // A part whose job failed is sorted here.
+            if (!zusagen[k].Hole())
+                ordne(k);
+        while (grenzen.size() > 2) {
+            std::vector<size_t> weiter;
+            for (size_t k = 0; k + 1 < grenzen.size(); k += 2) {
+                weiter.push_back(grenzen[k]);
+                if (k + 2 < grenzen.size())
+                    std::inplace_merge(vorn.begin() + qsizetype(grenzen[k]),
+                                       vorn.begin() + qsizetype(grenzen[k + 1]),
+                                       vorn.begin() + qsizetype(grenzen[k + 2]), vor);
+            }
+            weiter.push_back(vorn.size());
+            grenzen = std::move(weiter);
+        }
+    }
     for (size_t i = 0; i < folge.size(); ++i)
         folge[i] = vorn[i].second;
     vorn = {};
@@ -396,11 +433,10 @@ quint32 Bild::Index(const std::vector<Eintraege> &teile, bool eindeutig)
         const quint32 zeiger = innen ? 12 : 8;
         quint32 lage = m_nutzbar;
         for (size_t c = 0; c < zellen.size(); ++c) {
-            const QByteArray z = eintragsZelle(ansicht(folge[zellen[c]]));
-            lage -= quint32(z.size() + (innen ? 4 : 0));
+            lage -= quint32(zelle(zellen[c]) + (innen ? 4 : 0));
             if (innen)
                 zahl32(p + lage, kinder[c]);
-            std::memcpy(p + lage + (innen ? 4 : 0), z.constData(), size_t(z.size()));
+            schreibeEintrag(p + lage + (innen ? 4 : 0), ansicht(folge[zellen[c]]));
             zahl16(p + zeiger + 2 * c, lage);
         }
         zahl16(p + 5, lage & 0xffff);

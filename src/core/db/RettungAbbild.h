@@ -92,8 +92,9 @@ private:
     // level by level, until one page holds them: that page's number. With eins that page is
     // page 1, which has less room.
     quint32 ueber(std::vector<std::pair<quint32, qint64>> kinder, bool eins);
-    // The cell of an index's page for the entry satz, what does not fit on new overflow pages.
-    QByteArray eintragsZelle(QByteArrayView satz);
+    // The cell of an index's page for the entry satz written at ziel, what does not fit on new
+    // overflow pages.
+    void schreibeEintrag(uchar *ziel, QByteArrayView satz);
     // A leaf of zellen (row ID and cell) on page nr.
     void schreibeBlatt(quint32 nr, const std::vector<std::pair<qint64, QByteArray>> &zellen);
     // How many bytes of a page of nr a leaf's or interior page's cells may take.

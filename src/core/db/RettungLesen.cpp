@@ -364,25 +364,52 @@ void Leser::LiesIndexe()
             }
         }
     }
-    for (Teil &teil : teile) {
-        Indexstand &i = *teil.index;
+    // Each index's entries by row ID, the first of a row ID in the tree's order kept: each index
+    // on its own, on several threads.
+    std::vector<Indexstand *> indexe;
+    for (const Teil &teil : teile)
         if (teil.von == 0)
-            i.ganz = m_karte.GangVon(*i.objekt).ganz;
-        i.ganz = i.ganz && teil.ganz;
-        i.eintraege.insert(i.eintraege.end(), teil.eintraege.begin(), teil.eintraege.end());
-        teil.eintraege = {};
-        if (teil.bis < m_karte.GangVon(*i.objekt).seiten.size())
-            continue;
-        // The last part: the entries by row ID, the first of a row ID kept.
-        std::stable_sort(i.eintraege.begin(), i.eintraege.end(),
-                         [](const Eintrag &a, const Eintrag &b) { return a.rowid < b.rowid; });
-        const auto doppelt
-            = std::unique(i.eintraege.begin(), i.eintraege.end(),
-                          [](const Eintrag &a, const Eintrag &b) { return a.rowid == b.rowid; });
-        if (doppelt != i.eintraege.end())
-            i.ganz = false;
-        i.eintraege.erase(doppelt, i.eintraege.end());
-    }
+            indexe.push_back(teil.index);
+    const auto ordne = [&](Indexstand &i) {
+        std::vector<const Teil *> seine;
+        size_t alle = 0;
+        i.ganz = m_karte.GangVon(*i.objekt).ganz;
+        for (const Teil &teil : teile) {
+            if (teil.index != &i)
+                continue;
+            seine.push_back(&teil);
+            alle += teil.eintraege.size();
+            i.ganz = i.ganz && teil.ganz;
+        }
+        // Each by its row ID and its place in the tree's order, in which its parts come.
+        std::vector<const Eintrag *> eintraege;
+        std::vector<std::pair<qint64, size_t>> folge;
+        eintraege.reserve(alle);
+        folge.reserve(alle);
+        for (const Teil *teil : seine)
+            for (const Eintrag &e : teil->eintraege) {
+                folge.emplace_back(e.rowid, eintraege.size());
+                eintraege.push_back(&e);
+            }
+        std::sort(folge.begin(), folge.end());
+        i.eintraege.clear();
+        i.eintraege.reserve(folge.size());
+        for (size_t k = 0; k < folge.size(); ++k) {
+            if (k > 0 && folge[k].first == folge[k - 1].first) {
+                i.ganz = false;
+                continue;
+            }
+            i.eintraege.push_back(*eintraege[folge[k].second]);
+        }
+    };
+    gb::Werkstatt werkstatt({QStringLiteral("rescue index order"), 0, 0, {}});
+    std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+    for (Indexstand *i : indexe)
+        zusagen.push_back(werkstatt.Stelle([&ordne, i] { ordne(*i); }));
+    for (size_t k = 0; k < indexe.size(); ++k)
+        // An index whose job failed is put in order here.
+        if (!zusagen[k].Hole())
+            ordne(*indexe[k]);
 }
 
 void Leser::LiesBaeume()
