@@ -371,6 +371,11 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Die neue Datenbank konnte nicht geschrieben werden. Prüfen Sie, ob genug Platz frei ist und ob in den Ordner geschrieben werden darf.</translation>
     </message>
     <message>
+        <source>The new database could not be made: the database library reported an error (see the details). The damaged file is as it was.</source>
+        <comment>ResBibliothekFehler</comment>
+        <translation>Die neue Datenbank konnte nicht angelegt werden: Die Datenbankbibliothek hat einen Fehler gemeldet (siehe Details). Die beschädigte Datei ist unverändert.</translation>
+    </message>
+    <message>
         <source>It holds ^1 models, ^2 history entries, ^3 spare parts and ^4 pictures.</source>
         <comment>ResEnthaelt</comment>
         <translation>Sie enthält ^1 Modelle, ^2 Historieneinträge, ^3 Ersatzteile und ^4 Bilder.</translation>
@@ -4871,6 +4876,20 @@ The database in use has not been changed.</source>
 ^2
 
 Die genutzte Datenbank wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The file ^1 is damaged: a part of it cannot be read. It has not been imported, and the database in use has not been changed.
+
+Open it with File &gt; Database &gt; Local database &gt; Open...: ^P then offers to open it read-only, to look at the collection and export what can still be read, or to rescue it to a new database.</source>
+        <comment>ResBeschaedigt</comment>
+        <translation>Die Datei ^1 ist beschädigt: Ein Teil davon kann nicht gelesen werden. Sie wurde nicht importiert, und die verwendete Datenbank wurde nicht verändert.
+
+Öffnen Sie sie mit Ablage &gt; Datenbank &gt; Lokale Datenbank &gt; Öffnen...: ^P bietet dann an, sie schreibgeschützt zu öffnen, um die Sammlung anzusehen und zu exportieren, was noch gelesen werden kann, oder sie in eine neue Datenbank zu retten.</translation>
+    </message>
+    <message>
+        <source>The file ^1 is not a database of ^P. It has not been imported, and the database in use has not been changed.</source>
+        <comment>ResKeineProgrammDatenbank</comment>
+        <translation>Die Datei ^1 ist keine Datenbank von ^P. Sie wurde nicht importiert, und die verwendete Datenbank wurde nicht verändert.</translation>
     </message>
 </context>
 <context>

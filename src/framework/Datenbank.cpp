@@ -119,9 +119,9 @@ std::shared_ptr<Datenbank> Datenbank::OeffneSQLite(const QString &path, bool cre
     return detail::SqliteDatenbank::Oeffne(path, create, false);
 }
 
-std::shared_ptr<Datenbank> Datenbank::OeffneSQLiteLesend(const QString &path, bool gekuerzt)
+std::shared_ptr<Datenbank> Datenbank::OeffneSQLiteLesend(const QString &path, bool beschaedigt)
 {
-    return detail::SqliteDatenbank::Oeffne(path, false, true, gekuerzt);
+    return detail::SqliteDatenbank::Oeffne(path, false, true, beschaedigt);
 }
 
 std::shared_ptr<Datenbank> Datenbank::OeffnePostgreSQL(const QString &name, const QString &host,

@@ -204,10 +204,12 @@ public:
     // Opens (creating when create is set) a local SQLite file. Throws DBFehler.
     static std::shared_ptr<Datenbank> OeffneSQLite(const QString &path, bool create);
     // Opens an existing local file read-only: every write through it fails. Throws DBFehler.
-    // With gekuerzt, a file shorter than its header says (an interrupted copy, a full disk)
-    // opens too: its pages up to the file's end read, those past it read as damage.
+    // With beschaedigt, a damaged file opens too: one shorter than its header says (an
+    // interrupted copy, a full disk) with its pages up to the file's end read and those past it
+    // read as damage, one whose list of tables the library cannot read (a damaged header) with
+    // every read failing as damage.
     static std::shared_ptr<Datenbank> OeffneSQLiteLesend(const QString &path,
-                                                         bool gekuerzt = false);
+                                                         bool beschaedigt = false);
     // Connects to a PostgreSQL database. Throws DBFehler, with DBFehlerAbgewiesen where the
     // server refused the login; the message never holds the password.
     static std::shared_ptr<Datenbank> OeffnePostgreSQL(const QString &name, const QString &host,

@@ -111,10 +111,10 @@ struct PgTeile;
 class SqliteDatenbank final : public Datenbank
 {
 public:
-    // Opens (creating when create is set; read-only with lesend, a file cut short too with
-    // gekuerzt) a local file. Throws DBFehler.
+    // Opens (creating when create is set; read-only with lesend, a damaged file too with
+    // beschaedigt) a local file. Throws DBFehler.
     static std::shared_ptr<Datenbank> Oeffne(const QString &path, bool create, bool lesend,
-                                             bool gekuerzt = false);
+                                             bool beschaedigt = false);
     ~SqliteDatenbank() override;
 
     int Typ() const override { return DBTyp::SQLite; }

@@ -71,7 +71,7 @@ int bindeWert(sqlite3_stmt *st, int i, const QVariant &v)
 }
 
 std::shared_ptr<Datenbank> SqliteDatenbank::Oeffne(const QString &path, bool create, bool lesend,
-                                                   bool gekuerzt)
+                                                   bool beschaedigt)
 {
     // Refused before anything is opened or made (see SqliteBibliothek.h).
     if (const QString fehler = gb::SqliteBibliothekFehler(); !fehler.isEmpty())
@@ -94,18 +94,21 @@ std::shared_ptr<Datenbank> SqliteDatenbank::Oeffne(const QString &path, bool cre
     }
     // The library refuses a file shorter than its header's page count unless its schema may be
     // written; on a connection that cannot write, that only lets it read what is there.
-    if (gekuerzt && lesend) {
+    if (beschaedigt && lesend) {
         QSqlQuery schema(db->m_db);
         if (!schema.exec(QStringLiteral("PRAGMA writable_schema = ON"))) {
             const QSqlError e = schema.lastError();
             throw DBFehler(nativeCode(e), messageOf(e));
         }
     }
-    // Make sure this is a database at all: reading the schema fails on any other file.
+    // Make sure this is a database at all: reading the schema fails on any other file, and on a
+    // damaged one whose header the library cannot read (its CORRUPT, its NOTADB).
     QSqlQuery probe(db->m_db);
     if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
         const QSqlError e = probe.lastError();
-        throw DBFehler(nativeCode(e), messageOf(e));
+        const int code = nativeCode(e);
+        if (!(beschaedigt && lesend && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)))
+            throw DBFehler(code, messageOf(e));
     }
     probe.finish();
     // Selects read through the library's own handle of this connection (see RowSet).

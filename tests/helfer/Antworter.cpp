@@ -2,11 +2,14 @@
 // any of its plugins (QT_PLUGIN_PATH naming the folder above generic/, and
 // QT_QPA_GENERIC_PLUGINS=gbantworter). It answers the program's boxes as GB_ANTWORTEN lists
 // the answers, separated by "|": the text of the button to press in the next box, or
-// "datei:" and a path for the next file dialog. It writes on standard output what it sees,
-// one line each:
+// "datei:" and a path for the next file dialog, or "tasten:" and the keys to type into the
+// main window or the progress window once one is shown and no box waits. It writes on standard
+// output what it sees, one line each:
 //
 //   frage <text>       a box asks (its text and explanation, line breaks as "|")
-//   antwort <button>   it pressed the button (or "datei <path>" for a file dialog)
+//   ueber <text>       ... while the box of that text still waits for its answer
+//   antwort <button>   it pressed the button (or "datei <path>" for a file dialog, "tasten
+//                      <keys>" for the keys it typed)
 //   fortschritt        the progress window is shown
 //   bereit             the main window is shown and no box or progress window waits
 //
@@ -15,6 +18,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QGenericPlugin>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -73,6 +77,9 @@ private:
         if (bereit && !m_bereit)
             schreibe(QStringLiteral("bereit"));
         m_bereit = bereit;
+        if ((bereit || (f && !modal)) && !m_antworten.isEmpty()
+            && m_antworten.first().startsWith(QLatin1String("tasten:")))
+            tippe(m_antworten.takeFirst().mid(7), f);
         if (!modal)
             return;
         if (modal != m_gesehen) {
@@ -80,6 +87,13 @@ private:
             if (auto *box = qobject_cast<QMessageBox *>(modal))
                 schreibe(QStringLiteral("frage ")
                          + einzeilig(box->text() + QLatin1Char('\n') + box->informativeText()));
+            // Another box still waits for its answer: a window manager may show either of
+            // them in front, and the one behind stays unseen.
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *unter = qobject_cast<QMessageBox *>(w);
+                if (unter && unter != modal && unter->isVisible())
+                    schreibe(QStringLiteral("ueber ") + einzeilig(unter->text()));
+            }
         }
         if (m_antworten.isEmpty())
             return;
@@ -105,6 +119,29 @@ private:
             schreibe(QStringLiteral("antwort ") + antwort);
             b->click();
             return;
+        }
+    }
+
+    // As a keyboard gives them: to the widget with the focus, each key pressed and let go.
+    static void tippe(const QString &tasten, QWidget *fortschritt)
+    {
+        schreibe(QStringLiteral("antwort tasten ") + tasten);
+        QWidget *ziel = QApplication::focusWidget();
+        if (!ziel)
+            ziel = QApplication::activeWindow();
+        if (!ziel)
+            ziel = fortschritt;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!ziel && w->isVisible() && qobject_cast<QMainWindow *>(w))
+                ziel = w;
+        if (!ziel)
+            return;
+        for (const QChar c : tasten) {
+            const int taste = c.toUpper().unicode();
+            QCoreApplication::postEvent(
+                ziel, new QKeyEvent(QEvent::KeyPress, taste, Qt::NoModifier, QString(c)));
+            QCoreApplication::postEvent(
+                ziel, new QKeyEvent(QEvent::KeyRelease, taste, Qt::NoModifier, QString(c)));
         }
     }
 

@@ -33,6 +33,7 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
+#include "core/db/DBWechselServer.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/VoreinSpeicherDB.h"

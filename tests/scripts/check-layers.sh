@@ -196,6 +196,59 @@ probe core/overviews/A.cpp "return DBInterface::DBSumZugLaenge(GlobaleDaten::"$'
 [[ "$got" == 1 ]] && grep -q "core/overviews/A.cpp:2: picks the open database" "$err" \
     || failed "the open database named across a line break: exit $got, expected 1"
 
+# lines EXIT FILE WHAT TEXT: a tree whose one file FILE holds TEXT, lines and all; on 1 the
+# message names the first line and WHAT.
+lines() {
+    probe "$2" "$4"
+    if [[ "$got" != "$1" ]] || { [[ "$1" == 1 ]] && ! grep -q "$2:1: $3" "$err"; }; then
+        failed "$2 with '$4': exit $got, expected $1"
+    fi
+}
+# A backslash at the end of a line splices it to the next before the compiler reads a name, in
+# the middle of one too; a comment between the names is a space.
+lines 1 core/db/VoreinSpeicherDB.cpp "picks the open database" \
+    'const QString wert = lies(GlobaleDa\
+ten::DB(), feld);'
+lines 1 core/overviews/A.cpp "picks the open database" '#define OFFEN GlobaleDaten\
+    ::DB()'
+lines 1 core/overviews/A.cpp "includes core/prefs/OffeneDatenbank.h: picks" '#inc\
+lude "core/prefs/OffeneDatenbank.h"'
+lines 1 core/overviews/A.cpp "connects to the program" 'auto db = DBWechsel::Verbinde\
+Server(false);'
+lines 1 core/overviews/A.cpp "picks the open database" 'auto &db = GlobaleDaten/**/::/* */DB();'
+lines 1 core/overviews/A.cpp "includes core/db/DBWechselServer.h: connects" \
+    '#include /* the server */ "core/db/DBWechselServer.h"'
+# A line comment that a backslash goes on with swallows the next line, as the compiler does;
+# a splice only joins what touches it, and a listed file may.
+lines 0 core/overviews/A.cpp "" '// the window gives it \
+GlobaleDaten::DB()'
+lines 0 core/overviews/A.cpp "" 'auto x = GlobaleDa\
+    ten::DB();'
+lines 0 core/db/DBStart.cpp "" 'auto &db = GlobaleDa\
+ten::DB();'
+# A file whose last line goes on past its end cannot be read to the end.
+probe core/overviews/A.cpp 'int x = 1; \'
+[[ "$got" == 1 ]] && grep -q "core/overviews/A.cpp: its last line goes on" "$err" \
+    || failed "a last line that goes on past the end of the file: exit $got, expected 1"
+
+# The server of the program: a connection to it and its login are the private header's, which
+# in core only the files of the list include and name.
+while IFS='|' read -r want file line; do
+    code "$want" "$file" "$line" "connects to the program's server"
+done <<'FAELLE'
+1|core/overviews/ZugUebersicht.cpp|    const auto db = DBWechsel::VerbindeServer(false);
+1|core/dbadmin/DBKopieren.cpp|const DBWechsel::ServerDaten d = DBWechsel::AusVerbindungsfeldern();
+1|core/sync/A.cpp|auto login = DBWechsel :: LoginVorschlag ();
+1|core/db/DBWechsel.h|gb::DatenbankPtr VerbindeServer(bool melden, bool *nein);
+1|core/overviews/A.cpp|auto f = &DBWechsel::VerbindeServer;
+1|core/overviews/A.cpp|using DBWechsel::VerbindeServer;
+0|core/db/DBStart.cpp|        db = DBWechsel::VerbindeServer(true, &abgewiesen);
+0|core/db/DBWechselServer.h|gb::DatenbankPtr VerbindeServer(bool melden, bool *nein);
+0|gui/dbadmin/KopiereDBLokal.cpp|return K([] { return DBWechsel::VerbindeServer(false); }, z);
+0|core/overviews/A.cpp|// not DBWechsel::VerbindeServer(): the caller gives the connection
+0|core/sync/A.cpp|const bool ok = VerbindeServerNeu(port);
+FAELLE
+
 # Its header is included only where it may be picked: in core by those files, never by a
 # header there, which would hand it on.
 offenerKopf() {
@@ -208,6 +261,17 @@ offenerKopf 1 core/db/A.cpp '#include "../prefs/OffeneDatenbank.h"' core/prefs/O
 offenerKopf 1 core/db/DBWechsel.h '#include <core/prefs/OffeneDatenbank.h>'
 offenerKopf 0 core/db/DBWechsel.cpp '#include "core/prefs/OffeneDatenbank.h"'
 offenerKopf 0 gui/mainwindow/A.h '#include "core/prefs/OffeneDatenbank.h"'
+serverKopf() {
+    include "$1" "$2" "$3" "${4:-}"
+    [[ "$got" != 1 ]] || grep -q "connects to the program's server" "$err" \
+        || failed "$2 with '$3': the message does not say it connects to the program's server"
+}
+serverKopf 1 core/overviews/ZugUebersicht.cpp '#include "core/db/DBWechselServer.h"'
+serverKopf 1 core/dbadmin/DBKopieren.cpp '#include "../db/DBWechselServer.h"' \
+    core/db/DBWechselServer.h
+serverKopf 1 core/db/DBWechsel.h '#include "./DBWechselServer.h"' core/db/DBWechselServer.h
+serverKopf 0 core/db/DBStart.cpp '#include "core/db/DBWechselServer.h"'
+serverKopf 0 gui/dbadmin/ServerEingabe.cpp '#include "core/db/DBWechselServer.h"'
 
 # A thread started anywhere but in the worker facility fails, every way of starting one; the
 # facility's own files, the count of cores, sleeping and comments pass.
@@ -238,7 +302,10 @@ FAELLE
 
 # calls EXIT WANTED FILE CODE [FILE CODE ...]: compiles each FILE under src/ into an object of
 # its own, as CMake places them; the check of the objects exits EXIT and, on 1, prints every
-# |-separated piece of WANTED on one line.
+# |-separated piece of WANTED on one line. A FILE Unity/... is a batch of the files it includes;
+# a FILE Kopf/... a header in the build folder that no command compiles. Every command names
+# $zusatz as well, @ in it the build folder.
+zusatz=""
 calls() {
     local want="$1" wanted="$2" tree sep="" source obj f i
     shift 2
@@ -246,7 +313,12 @@ calls() {
     local -a objects=()
     local -A batched=()
     while (($#)); do
-        if [[ "$1" == Unity/* ]]; then
+        if [[ "$1" == Kopf/* ]]; then
+            mkdir -p "$(dirname "$tree/build/$1")"
+            printf '%s\n' "${2//@/$tree/src/}" >"$tree/build/$1"
+            shift 2
+            continue
+        elif [[ "$1" == Unity/* ]]; then
             source="$tree/build/$1"
             obj="CMakeFiles/lib.dir/$1.o"
             for f in $(grep -o '@[^"]*' <<<"$2"); do
@@ -268,8 +340,8 @@ calls() {
             obj="${objects[i + 1]}"
             [[ -n "${batched[$source]:-}" ]] && continue
             (cd "$tree/build" && "${CXX:-c++}" -x c++ -c "$source" -o "$obj") || fails=1
-            printf '%s{\n  "directory": "%s",\n  "command": "c++ -o %s -c %s",\n' \
-                "$sep" "$tree/build" "$obj" "$source"
+            printf '%s{\n  "directory": "%s",\n  "command": "c++ %s-o %s -c %s",\n' \
+                "$sep" "$tree/build" "${zusatz:+${zusatz//@/$tree/build} }" "$obj" "$source"
             printf '  "file": "%s"\n}' "$source"
             sep=$',\n'
         done
@@ -341,9 +413,59 @@ calls 1 "core/overviews/A.cpp|GlobaleDaten::DB()|picks the open database" \
     core/overviews/A.cpp "$fragt" core/prefs/OffeneDatenbank.cpp "$offen"
 calls 0 "" core/db/DBWechsel.cpp "$fragt" core/prefs/OffeneDatenbank.cpp "$offen"
 calls 0 "" gui/overviews/A.cpp "$fragt" core/prefs/OffeneDatenbank.cpp "$offen"
-calls 0 "" core/db/A.cpp "$fragt" core/db/DBStart.cpp "$ruft" core/prefs/OffeneDatenbank.cpp \
-    "$offen" Unity/unity_0_cxx.cxx '#include "@core/db/A.cpp"
+# The files that may are compiled apart: a batch of one of them with another file fails, one
+# of them only is theirs.
+calls 1 "unity_0_cxx.cxx|core/db/A.cpp|compiled apart" core/db/A.cpp "$fragt" \
+    core/db/DBStart.cpp "$ruft" core/prefs/OffeneDatenbank.cpp "$offen" \
+    Unity/unity_0_cxx.cxx '#include "@core/db/A.cpp"
 #include "@core/db/DBStart.cpp"'
+calls 0 "" core/db/DBWechsel.cpp "$fragt" core/db/DBStart.cpp "$ruft" \
+    core/prefs/OffeneDatenbank.cpp "$offen" \
+    Unity/unity_0_cxx.cxx '#include "@core/db/DBWechsel.cpp"
+#include "@core/db/DBStart.cpp"'
+# A declaration of its own by the name the object gives it, which no text of the source spells.
+calls 1 "core/db/VoreinSpeicherDB.cpp|GlobaleDaten::DB()|picks the open database" \
+    core/db/VoreinSpeicherDB.cpp 'int &offen() asm("_ZN12GlobaleDaten2DBEv");
+int lies() { return offen(); }' core/prefs/OffeneDatenbank.cpp "$offen"
+calls 1 "core/exchange/A.cpp|GlobaleDaten::DB()|picks the open database" \
+    core/exchange/A.cpp '#define RAUM(a, b) a##b
+namespace RAUM(Globale, Daten) { extern "C++" int &DB(); }
+int lies() { return RAUM(Globale, Daten)::DB(); }' core/prefs/OffeneDatenbank.cpp "$offen"
+# Whatever the holder defines besides, but whether a database is the open one.
+halter='namespace GlobaleDaten { int &Roh() { static int d; return d; }
+bool IstOffeneDatenbank(const int &db) { return &db == &Roh(); } }'
+calls 1 "core/overviews/A.cpp|GlobaleDaten::Roh()|picks the open database" \
+    core/overviews/A.cpp 'namespace GlobaleDaten { int &Roh(); }
+int lies() { return GlobaleDaten::Roh(); }' core/prefs/OffeneDatenbank.cpp "$halter"
+calls 0 "" core/overviews/A.cpp 'namespace GlobaleDaten { bool IstOffeneDatenbank(const int &); }
+bool ist(const int &db) { return GlobaleDaten::IstOffeneDatenbank(db); }' \
+    core/prefs/OffeneDatenbank.cpp "$halter"
+# A connection to the server of the program, or its login, by its own declaration.
+server='namespace DBWechsel { int VerbindeServer(bool, bool *) { return 1; }
+int LoginVorschlag() { return 2; } }'
+calls 1 "core/overviews/ZugUebersicht.cpp|DBWechsel::VerbindeServer(bool, bool*)|server" \
+    core/overviews/ZugUebersicht.cpp 'namespace DBWechsel { int VerbindeServer(bool, bool *); }
+int zuege() { return DBWechsel::VerbindeServer(false, nullptr); }' core/db/DBWechsel.cpp "$server"
+calls 1 "core/sync/A.cpp|DBWechsel::LoginVorschlag()|server" core/sync/A.cpp \
+    'namespace DBWechsel { int LoginVorschlag(); }
+int a() { return DBWechsel::LoginVorschlag(); }' core/db/DBWechsel.cpp "$server"
+calls 0 "" core/db/DBStart.cpp 'namespace DBWechsel { int VerbindeServer(bool, bool *); }
+int start() { return DBWechsel::VerbindeServer(true, nullptr); }' core/db/DBWechsel.cpp "$server"
+# What the compiler reads before every file of core (the precompiled headers) carries no way to
+# the open database there, itself or through a header of ours.
+zusatz="-Winvalid-pch -include @/Kopf/cmake_pch.hxx"
+calls 1 "Kopf/cmake_pch.hxx|core/prefs/OffeneDatenbank.h|picks the open database" \
+    Kopf/cmake_pch.hxx '#include <vector>
+#include "@core/prefs/OffeneDatenbank.h"' core/overviews/A.cpp "$ruft" core/util/B.cpp "$hoch" \
+    core/prefs/OffeneDatenbank.h 'int &DB();'
+calls 1 "Kopf/cmake_pch.hxx|core/db/DBWechselServer.h|server" \
+    Kopf/cmake_pch.hxx '#include <core/db/Alles.h>' core/overviews/A.cpp "$ruft" \
+    core/util/B.cpp "$hoch" core/db/Alles.h '#include "DBWechselServer.h"' \
+    core/db/DBWechselServer.h 'int VerbindeServer();'
+calls 0 "" Kopf/cmake_pch.hxx '#include <vector>
+#include <core/util/B.h>' core/overviews/A.cpp "$ruft" core/util/B.cpp "$hoch" \
+    core/util/B.h 'int hoch(int);'
+zusatz=""
 
 "$check" || { echo "FAIL: the repository breaks the order" >&2; fails=1; }
 exit "$fails"

@@ -45,6 +45,15 @@ QString schreibe(const QString &pfad, int seite, int groesse, qint64 offset,
     return {};
 }
 
+// A number as the file format stores it, in laenge bytes, the highest first.
+QByteArray grossEndian(quint32 wert, int laenge)
+{
+    QByteArray b(laenge, '\0');
+    for (int i = laenge - 1; i >= 0; --i, wert >>= 8)
+        b[i] = char(wert & 0xff);
+    return b;
+}
+
 int zahl(const QString &pfad, const QString &sql, const QVariantList &werte, QString *fehler)
 {
     try {
@@ -195,6 +204,97 @@ Schaden KuerzeAnteil(const QString &pfad, double anteil)
     return Kuerze(pfad, std::max(1, int(std::lround(Seitenzahl(pfad) * anteil))));
 }
 
+Schaden Seitengroesse(const QString &pfad, int groesse)
+{
+    Schaden s;
+    if (groesse < 512 || groesse > 65536) {
+        s.fehler = QStringLiteral("no page size: %1").arg(groesse);
+        return s;
+    }
+    const int feld = groesse == 65536 ? 1 : groesse;
+    s.fehler = schreibe(pfad, 1, 0, 16, grossEndian(quint32(feld), 2));
+    return s;
+}
+
+Schaden Kopfseiten(const QString &pfad, quint32 seiten)
+{
+    Schaden s;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        s.fehler = f.errorString();
+        return s;
+    }
+    const QByteArray kopf = f.read(100);
+    f.close();
+    if (kopf.size() < 100) {
+        s.fehler = QStringLiteral("%1: no header").arg(pfad);
+        return s;
+    }
+    s.fehler = schreibe(pfad, 1, 0, 28, grossEndian(seiten, 4));
+    // Valid for the change counter as it is.
+    if (s.ok())
+        s.fehler = schreibe(pfad, 1, 0, 92, kopf.mid(24, 4));
+    return s;
+}
+
+int BlattMitKette(const QString &pfad, const QString &name)
+{
+    // An overflow page's path is its cell's page path, "+", and its place in the chain.
+    std::map<QString, int> laenge;
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+    gb::RowSet rs = db->SQLSelect(
+        QStringLiteral("SELECT path FROM dbstat WHERE name = ? AND pagetype = 'overflow'"), {name});
+    for (; !rs.AfterLastRow(); rs.MoveNext()) {
+        const QString weg = rs.Value(0).toString();
+        ++laenge[weg.left(weg.lastIndexOf(QLatin1Char('+')))];
+    }
+    rs.Close();
+    const auto laengste = std::max_element(laenge.begin(), laenge.end(),
+                                           [](auto &a, auto &b) { return a.second < b.second; });
+    int seite = 0;
+    if (laengste != laenge.end()) {
+        // The cell's path is its page's, with the cell's place appended.
+        const QString blatt = laengste->first.left(laengste->first.lastIndexOf(QLatin1Char('/')));
+        rs = db->SQLSelect(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND path = ? "
+                                          "AND pagetype = 'leaf'"),
+                           {name, blatt + QLatin1Char('/')});
+        if (!rs.AfterLastRow())
+            seite = rs.Value(0).toInt();
+        rs.Close();
+    }
+    db->Close();
+    return seite;
+}
+
+Schaden Zellzahl(const QString &pfad, int seite, int zahl)
+{
+    Schaden s;
+    const int groesse = groesseAusKopf(pfad);
+    if (groesse < 512 || seite < 2 || zahl < 0 || zahl > 65535) {
+        s.fehler = QStringLiteral("no count %1 on page %2").arg(zahl).arg(seite);
+        return s;
+    }
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(seite - 1) * groesse)) {
+        s.fehler = f.errorString();
+        return s;
+    }
+    const QByteArray kopf = f.read(8);
+    f.close();
+    if (kopf.size() != 8 || (kopf.at(0) != '\x0d' && kopf.at(0) != '\x0a')) {
+        s.fehler = QStringLiteral("page %1 is no leaf").arg(seite);
+        return s;
+    }
+    if (zahl == 0) {
+        int inhalt = (uchar(kopf.at(5)) << 8) | uchar(kopf.at(6));
+        if (inhalt == 0)
+            inhalt = 65536;
+        zahl = (inhalt - 8) / 2 + 1;
+    }
+    s.fehler = schreibe(pfad, seite, groesse, 3, grossEndian(quint32(zahl), 2));
+    return s;
+}
+
 Schaden Fehlgeleitet(const QString &pfad, int von, int auf)
 {
     Schaden s;
@@ -311,6 +411,28 @@ std::vector<Fall> Faelle(bool seiteEins)
              return Seiten(p, {BlattSeite(p, s("Modelle")), BlattSeite(p, s("ModelleListe"))});
          }},
     };
+    const auto groesse
+        = [](int g) { return [g](const QString &p) { return Seitengroesse(p, g); }; };
+    const auto zellen = [=](int zahl) {
+        return [=](const QString &p) { return Zellzahl(p, BlattMitKette(p, s("Modelle")), zahl); };
+    };
+    faelle.insert(
+        faelle.end(),
+        {
+            {"the header's page size written as 4096", "seitengroesse-4096", groesse(4096)},
+            {"the header's page size written as 1024", "seitengroesse-1024", groesse(1024)},
+            {"the header's page size written as 65536", "seitengroesse-65536", groesse(65536)},
+            {"the header's count of pages half the file's", "seitenzahl-haelfte",
+             [](const QString &p) { return Kopfseiten(p, quint32(Seitenzahl(p) / 2)); }},
+            {"the header's count of pages 2", "seitenzahl-2",
+             [](const QString &p) { return Kopfseiten(p, 2); }},
+            {"the header's count of pages past the file's end", "seitenzahl-gross",
+             [](const QString &p) { return Kopfseiten(p, quint32(Seitenzahl(p) * 2)); }},
+            {"the count of cells of the models' leaf with a picture written as 65535",
+             "zellzahl-65535", zellen(65535)},
+            {"the count of cells of the models' leaf with a picture past its pointers",
+             "zellzahl-zu-gross", zellen(0)},
+        });
     if (seiteEins)
         faelle.push_back({"page 1 behind its header, zeros", "seite-eins",
                           [](const QString &p) { return Schema(p); }});

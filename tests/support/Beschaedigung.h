@@ -171,6 +171,19 @@ Schaden Schema(const QString &pfad, Fuellung art = Fuellung::Nullen, quint32 saa
 Schaden Kuerze(const QString &pfad, int seiten);
 // Cuts the file short by the fraction anteil of its pages (at least one page).
 Schaden KuerzeAnteil(const QString &pfad, double anteil);
+// The header's page size (bytes 16 and 17; 65536 as 1) written as groesse, as a flipped bit
+// leaves it; every page as it was, so that no page's rows are lost (seiten stays empty).
+Schaden Seitengroesse(const QString &pfad, int groesse);
+// The header's count of pages (bytes 28 to 31) written as seiten, still marked valid (bytes 92
+// to 95 equal to the change counter), so that the library holds the file to it; every page as
+// it was.
+Schaden Kopfseiten(const QString &pfad, quint32 seiten);
+// The leaf of the table name that holds the cell of its longest chain of large values (of the
+// collection's models, the one with two large pictures); 0 when it has none.
+int BlattMitKette(const QString &pfad, const QString &name);
+// The count of cells in the header of the leaf seite written as zahl, its pointers and cells as
+// they were; with zahl 0 the first count whose pointers no longer fit before the cells.
+Schaden Zellzahl(const QString &pfad, int seite, int zahl);
 // A misdirected write: the page von copied over the page auf, which then holds sound cells of
 // another table or index.
 Schaden Fehlgeleitet(const QString &pfad, int von, int auf);
@@ -193,8 +206,11 @@ struct Fall
 // written over a leaf of another (row IDs that fit the leaf they land on, and row IDs that do
 // not), a leaf moved over another table's (its own place then holding random bytes), the last
 // page of a long note overwritten or written over a picture's last page, the file cut by one
-// page and by 22 % of its pages, a leaf of models lost together with a leaf of the list's index;
-// with seiteEins also page 1 behind its header (zeros).
+// page and by 22 % of its pages, a leaf of models lost together with a leaf of the list's index,
+// the header's page size written as another (4096, 1024, 65536), its count of pages written as
+// far too small (half the file's, 2) and as larger than the file, the count of cells of the models'
+// leaf with a picture written as 65535 and as one whose pointers do not fit; with seiteEins also
+// page 1 behind its header (zeros).
 std::vector<Fall> Faelle(bool seiteEins = false);
 
 } // namespace Beschaedigung

@@ -1,6 +1,7 @@
 #include "support/WechselUmgebung.h"
 
 #include "core/db/DBAnlegen.h"
+#include "core/db/DBWechselServer.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "framework/Debug.h"

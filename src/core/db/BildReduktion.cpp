@@ -81,7 +81,11 @@ int reduziereListe(gb::Datenbank &db, const QString &titel, const QString &tabel
         rs.Close();
     };
     for (qsizetype i = 0; i < alle.size(); ++i) {
-        for (; gelesen < std::min(alle.size(), i + Voraus); ++gelesen)
+        // The rows ahead grow with the rows done: the bar's first step waits for the first row's
+        // pictures, not for the photographs of the whole window read before them, which kept it
+        // empty for seconds.
+        const qsizetype voraus = std::min<qsizetype>(Voraus, i + 1);
+        for (; gelesen < std::min(alle.size(), i + voraus); ++gelesen)
             vormerken(alle.at(gelesen));
         for (const QString &g : gruppen) {
             const std::optional<BildAuftrag::Ergebnis> e = vorrat.Nimm(schluessel(alle.at(i), g));

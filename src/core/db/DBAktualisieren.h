@@ -42,10 +42,13 @@ enum class Seiten {
 // seiten says that the pages are still to be read. A damaged file is refused, unless the caller
 // asks through seiten and the file is of the current schema: then it is left unwritten and
 // seiten is Seiten::Beschaedigt. A file cut short whose header and list of tables can be read
-// is such a damaged file.
+// is such a damaged file, and so is one that the library refuses where the rescue's reading of
+// its pages finds a database of this program (a damaged header: its page size, its count of
+// pages, Rettung::Erkenne).
 bool Versionspruefung(const QString &datei, Seiten *seiten = nullptr);
 // The connection to a file that Versionspruefung let through with seiten: a file cut short,
-// which is damaged and never written, is opened read-only, as its pages up to the cut allow.
+// which is damaged and never written, is opened read-only, as its pages up to the cut allow;
+// so is a damaged file whose list of tables the library cannot read.
 gb::DatenbankPtr OeffneGeprueft(const QString &datei, Seiten seiten);
 // Checks an open server database: refuses a newer schema. Writes nothing.
 bool Versionspruefung(gb::Datenbank *db);

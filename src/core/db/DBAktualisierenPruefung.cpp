@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace DBAktualisieren {
 
 using namespace Intern;
@@ -33,6 +35,28 @@ void meldeKeineDatenbank(const QString &datei, const QString &grund)
     Debug::SchreibeDebug(grund);
     Hooks::Message(Programm::MitName(
         ResKeineDatenbank().replace(QStringLiteral("^1"), QDir::toNativeSeparators(datei))));
+}
+
+// A file that the library refuses as no database or a damaged one (e), read by the rescue's
+// own reading of its pages: a database of this program whose header is damaged (its page size,
+// its count of pages) is a damaged file like any other, to be opened read-only or rescued, as
+// seiten then says. nullopt where it is no file of this program of the current schema, or e
+// tells no damage: the refusal stands.
+std::optional<bool> eigeneBeschaedigte(const QString &datei, Seiten *seiten, const gb::DBFehler &e)
+{
+    if (!seiten || !Dialekt::IstSchaden(e.code()))
+        return std::nullopt;
+    const Rettung::Erkennung erkannt = Rettung::Erkenne(datei);
+    if (!erkannt.programm)
+        return std::nullopt;
+    Debug::SchreibeDebug(QStringLiteral("Datei des Programms, beschädigt: ") + e.message());
+    if (!TesteNeuer(erkannt.schema) || !TesteBackup(datei))
+        return false;
+    // Read-only use needs the current schema, as for any damaged file.
+    if (erkannt.schema != AktuellesSchema && erkannt.schema != SchemaUnbekannt)
+        return std::nullopt;
+    *seiten = Seiten::Beschaedigt;
+    return !Beendet();
 }
 
 enum class Zugriff { Frei, Gesperrt, NurLesen };
@@ -97,6 +121,8 @@ bool gekuerzt(const QString &datei, Seiten *seiten)
             schema = AktuellesSchema;
         db->Close();
     } catch (const gb::DBFehler &e) {
+        if (const std::optional<bool> eigen = eigeneBeschaedigte(datei, seiten, e))
+            return *eigen;
         meldeKeineDatenbank(datei, e.message());
         return false;
     }
@@ -117,7 +143,15 @@ gb::DatenbankPtr OeffneGeprueft(const QString &datei, Seiten seiten)
 {
     if (seiten == Seiten::Beschaedigt && !IstVollstaendig(datei))
         return gb::Datenbank::OeffneSQLiteLesend(datei, true);
-    return gb::Datenbank::OeffneSQLite(datei, false);
+    try {
+        return gb::Datenbank::OeffneSQLite(datei, false);
+    } catch (const gb::DBFehler &e) {
+        // A damaged header keeps the library from its list of tables: the file is opened as far
+        // as the library reads it, and read by the rescue's own reading.
+        if (seiten != Seiten::Beschaedigt || !Dialekt::IstSchaden(e.code()))
+            throw;
+        return gb::Datenbank::OeffneSQLiteLesend(datei, true);
+    }
 }
 
 bool IstVollstaendig(const QString &datei)
@@ -213,9 +247,11 @@ bool Versionspruefung(const QString &datei, Seiten *seiten)
     } catch (const gb::DBFehler &e) {
         if (Dialekt::IstSperre(e.code())) {
             ErzwungenesEnde(ResSchreibGesperrt());
-        } else {
-            meldeKeineDatenbank(datei, e.message());
+            return false;
         }
+        if (const std::optional<bool> eigen = eigeneBeschaedigte(datei, seiten, e))
+            return *eigen;
+        meldeKeineDatenbank(datei, e.message());
         return false;
     }
     gb::Datenbank &db = *verbindung;
@@ -277,10 +313,13 @@ bool Versionspruefung(const QString &datei, Seiten *seiten)
             return false;
         }
     } catch (const gb::DBFehler &e) {
-        if (Dialekt::IstSperre(e.code()))
+        if (Dialekt::IstSperre(e.code())) {
             ErzwungenesEnde(ResSchreibGesperrt());
-        else
-            meldeKeineDatenbank(datei, e.message());
+            return false;
+        }
+        if (const std::optional<bool> eigen = eigeneBeschaedigte(datei, seiten, e))
+            return *eigen;
+        meldeKeineDatenbank(datei, e.message());
         return false;
     }
 

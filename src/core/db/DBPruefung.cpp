@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <chrono>
 #include <mutex>
@@ -31,6 +32,8 @@
 namespace DBPruefung {
 
 namespace {
+
+int fragt = 0;
 
 // What the check of a file found.
 struct Pruefung
@@ -285,8 +288,12 @@ void entscheide(const gb::DatenbankPtr &db, Lauf &lauf, const DBSperre::Sperre &
         Debug::SchreibeDebug(QStringLiteral("Datenbank nicht geprüft: ") + text);
     if (befund == Befund::Heil)
         alsHeil(db->Pfad(), sperre, jetztGelesen());
-    if (befund != Befund::Beschaedigt)
+    if (befund != Befund::Beschaedigt) {
+        // What waited for the verdict may start now.
+        if (GlobaleDaten::OffeneDatenbank() == db)
+            Schreibschutz::Gewechselt();
         return;
+    }
     const bool offen = GlobaleDaten::OffeneDatenbank() == db;
     uebernimm(db, Beschaedigt(db, offen ? GlobaleDaten::DatenbankPfad : db->Pfad(), text, sperre));
 }
@@ -422,7 +429,16 @@ Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, con
     Debug::SchreibeDebug(QStringLiteral("Datenbank beschädigt: ") + nativ(pfad)
                          + QStringLiteral(": ") + befund);
     db->NurLesen();
+    ++fragt;
+    const auto gefragt = qScopeGuard([] { --fragt; });
     for (;;) {
+        // The run quits already (a signal while the file was read): nobody is asked, and
+        // nothing of it is written, as the question's Quit has it.
+        if (Hooks::QuitRequested()) {
+            Debug::SchreibeDebug(QStringLiteral("Beenden ohne Frage: ") + nativ(pfad));
+            GlobaleDaten::ForceQuit = true;
+            return {};
+        }
         const QString text
             = Programm::MitName(ResBeschaedigt()).replace(QStringLiteral("^1"), nativ(pfad));
         const int wahl = Hooks::Question(text, Programm::MitName(ResWasTun()),
@@ -451,6 +467,11 @@ Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, con
         if (GlobaleDaten::ForceQuit || Hooks::QuitRequested())
             return {};
     }
+}
+
+bool FragtNoch()
+{
+    return fragt > 0;
 }
 
 // ---- Texts -----------------------------------------------------------------------------------

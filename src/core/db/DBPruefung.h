@@ -61,6 +61,10 @@ bool Uebernimm(gb::DatenbankPtr &db, QString &pfad, DBAktualisieren::Seiten seit
 Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, const QString &befund,
                             const DBSperre::Sperre &sperre);
 
+// Beschaedigt is under way: its question, or the run chosen there with its end box. A document
+// handed over meanwhile waits, since its box would come between them.
+bool FragtNoch();
+
 // --- Texts ----------------------------------------------------------------------------------
 
 // "^1" the database file.

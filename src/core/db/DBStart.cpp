@@ -5,6 +5,7 @@
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
 #include "core/db/DBWechsel.h"
+#include "core/db/DBWechselServer.h"
 #include "core/db/Dialekt.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"

@@ -1,4 +1,5 @@
 #include "core/db/DBWechsel.h"
+#include "core/db/DBWechselServer.h"
 
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"

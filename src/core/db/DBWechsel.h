@@ -1,7 +1,5 @@
 #pragma once
 
-#include "framework/Datenbank.h"
-
 #include <QString>
 
 #include <functional>
@@ -49,12 +47,12 @@ struct ServerDaten
     QString user;
     QString password;
 };
-ServerDaten AusVerbindungsfeldern();
+// Stores the values into the connection fields. What they hold and a connection to the server
+// they name are in DBWechselServer.h, for the start, switch and close of the program's database
+// alone.
 void InVerbindungsfelder(const ServerDaten &d);
-
-// What the login starts with: the values of the last attempt that failed, else the
-// connection fields.
-ServerDaten LoginVorschlag();
+// The login starts with the values of the last attempt that failed (LoginVorschlag); this
+// forgets them.
 void VergissLoginVersuch();
 // The login's OK: stores the values into the connection fields, the port text read as its
 // leading number truncated toward zero (0 when the text starts with none).
@@ -62,12 +60,6 @@ void UebernehmeLogin(const QString &name, const QString &host, const QString &po
                      const QString &user, const QString &password);
 int PortAusText(const QString &text);
 
-// Connects to the server database that the connection fields describe. On failure logs the
-// server's reason and gives an empty pointer, abgewiesen (where given) telling whether the
-// server refused the login; unless melden is false it shows AnmeldungAbgewiesen then, or
-// Resourcen::ResFehlerDBServer where the server could not be reached, with name, host, port
-// and user (never the password).
-gb::DatenbankPtr VerbindeServer(bool melden = true, bool *abgewiesen = nullptr);
 // The connection-error text filled in.
 QString FehlerDBServer(const ServerDaten &d);
 // The text that the server refused the login, filled in the same way and with its reason.

@@ -3,6 +3,7 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
+#include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/RettungAbbild.h"
 #include "core/db/RettungIntern.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 namespace Rettung {
@@ -1277,6 +1279,22 @@ bool hatAufbau(const detail::Leser &leser)
     return true;
 }
 
+// Why the new file could not be made, in the user's words: a full disk, or a file or folder
+// that cannot be written, by the rescue's text for them; any other failure as the library's,
+// whose own words go to the details.
+QString nichtGemacht(int code)
+{
+    switch (gb::UrsacheVon(code)) {
+    case gb::Ursache::Voll:
+    case gb::Ursache::NichtBeschreibbar:
+        return ResNichtGeschrieben();
+    case gb::Ursache::Anweisung:
+    case gb::Ursache::Verbindung:
+        break;
+    }
+    return ResBibliothekFehler();
+}
+
 } // namespace
 
 void Stand::Setze(qint64 wert, qint64 maximum)
@@ -1341,70 +1359,103 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
         return b;
     }
 
-    gb::DatenbankPtr z;
-    try {
-        z = gb::Datenbank::OeffneSQLite(ziel, true);
-    } catch (const gb::DBFehler &e) {
-        b.fehler = ResNichtGeschrieben();
-        b.details = e.message();
-        Entferne(ziel);
-        return b;
-    }
-    z->TryExecute(QStringLiteral("PRAGMA cache_size = %1").arg(ImSpeicher));
-    // A copy that goes with the run need not wait for the disk.
-    if (zweck == Zweck::Kopie)
-        z->TryExecute(QStringLiteral("PRAGMA synchronous = OFF"));
     // How far the writing is, by the bytes of the rows written.
     qint64 zuSchreiben = 0;
     for (const Tabellenstand &t : leser.Tabellen())
         zuSchreiben += nutzlast(t);
-    Retter retter(leser, *z, s, zuSchreiben);
+    // The tables that read whole are copied by the library from the file as it is, where the
+    // library reads the pages this reading does (a damaged header has it read others).
+    bool kopieren = datei->WieBibliothek()
+        && std::any_of(leser.Tabellen().begin(), leser.Tabellen().end(),
+                       [](const Tabellenstand &t) { return t.ganz; });
+    // The tables it cannot copy from the file, it copies from an image of the file.
+    bool abbilden = true;
+    gb::DatenbankPtr z;
+    std::optional<Retter> retter;
     bool geschrieben = false;
-    bool angehaengt = false;
-    try {
-        // The tables that read whole are copied by the library from the file as it is.
-        if (std::any_of(leser.Tabellen().begin(), leser.Tabellen().end(),
-                        [](const Tabellenstand &t) { return t.ganz; })) {
+    int code = 0; // the library's of the failure
+    for (;;) {
+        try {
+            z = gb::Datenbank::OeffneSQLite(ziel, true);
+        } catch (const gb::DBFehler &e) {
+            b.fehler = nichtGemacht(e.code());
+            b.details = e.message();
+            Debug::SchreibeDebug(QStringLiteral("Rettung: neue Datei nicht angelegt: ")
+                                 + e.message());
+            Entferne(ziel);
+            return b;
+        }
+        z->TryExecute(QStringLiteral("PRAGMA cache_size = %1").arg(ImSpeicher));
+        // A copy that goes with the run need not wait for the disk.
+        if (zweck == Zweck::Kopie)
+            z->TryExecute(QStringLiteral("PRAGMA synchronous = OFF"));
+        retter.emplace(leser, *z, s, zuSchreiben);
+        bool angehaengt = false;
+        try {
+            if (kopieren) {
+                try {
+                    gb::HaengeLesendAn(*z, k("quelle"), quelle);
+                    angehaengt = true;
+                } catch (const gb::DBFehler &e) {
+                    Debug::SchreibeDebug(QStringLiteral("Rettung: nicht angehängt: ")
+                                         + e.message());
+                }
+            }
+            retter->Angehaengt(angehaengt);
+            gb::Transaktion tx(*z);
+            // The indexes first: built afterwards, each would read every row, pictures and all,
+            // again; and a table copied as it is takes its index entries with it.
+            for (const DBSchema::Tabelle &t : DBSchema::Tabellen())
+                z->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite));
+            retter->BaueIndexe();
+            if (abbilden)
+                retter->BaueBild(*datei);
+            for (const Tabellenstand &t : leser.Tabellen())
+                retter->Schreibe(t);
+            retter->ErgaenzeListen();
+            retter->SetzeStempel(b.schemaGeschaetzt);
+            if (s.Angehalten())
+                throw Angehalten();
+            geschrieben = tx.Commit();
+            if (!geschrieben) {
+                code = z->ErrorCode();
+                b.details = z->ErrorMessage();
+            }
+        } catch (const gb::DBFehler &e) {
+            // A stop within a statement ends it, and with it the library's transaction.
+            b.angehalten = s.Angehalten();
+            code = e.code();
+            b.details = e.message();
+        } catch (const Angehalten &) {
+            b.angehalten = true;
+        }
+        const bool abgebildet = retter->BildAngehaengt();
+        for (const auto &[name, ja] :
+             {std::pair(k("quelle"), angehaengt), std::pair(k("bild"), abgebildet)}) {
+            if (!ja)
+                continue;
             try {
-                gb::HaengeLesendAn(*z, k("quelle"), quelle);
-                angehaengt = true;
-            } catch (const gb::DBFehler &e) {
-                Debug::SchreibeDebug(QStringLiteral("Rettung: nicht angehängt: ") + e.message());
+                gb::Abhaengen(*z, name);
+            } catch (const gb::DBFehler &) {
+                // Closing the connection lets the file go all the same.
             }
         }
-        retter.Angehaengt(angehaengt);
-        gb::Transaktion tx(*z);
-        // The indexes first: built afterwards, each would read every row, pictures and all,
-        // again; and a table copied as it is takes its index entries with it.
-        for (const DBSchema::Tabelle &t : DBSchema::Tabellen())
-            z->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite));
-        retter.BaueIndexe();
-        retter.BaueBild(*datei);
-        for (const Tabellenstand &t : leser.Tabellen())
-            retter.Schreibe(t);
-        retter.ErgaenzeListen();
-        retter.SetzeStempel(b.schemaGeschaetzt);
-        if (s.Angehalten())
-            throw Angehalten();
-        geschrieben = tx.Commit();
-        if (!geschrieben)
-            b.details = z->ErrorMessage();
-    } catch (const gb::DBFehler &e) {
-        // A stop within a statement ends it, and with it the library's transaction.
-        b.angehalten = s.Angehalten();
-        b.details = e.message();
-    } catch (const Angehalten &) {
-        b.angehalten = true;
-    }
-    for (const auto &[name, ja] :
-         {std::pair(k("quelle"), angehaengt), std::pair(k("bild"), retter.BildAngehaengt())}) {
-        if (!ja)
-            continue;
-        try {
-            gb::Abhaengen(*z, name);
-        } catch (const gb::DBFehler &) {
-            // Closing the connection lets the file go all the same.
-        }
+        // Damage that the library met in the file or its image where this reading met none (its
+        // bytes read otherwise the second time) bars every write of the library's transaction
+        // after it: the new file is made again, every table written row by row from the pages
+        // read.
+        if (!(angehaengt || abgebildet) || geschrieben || b.angehalten
+            || !Dialekt::IstSchaden(code))
+            break;
+        Debug::SchreibeDebug(QStringLiteral("Rettung: Kopie der Bibliothek trifft auf Schaden, "
+                                            "alles Zeile für Zeile: ")
+                             + b.details);
+        z->Close();
+        Entferne(ziel);
+        kopieren = false;
+        abbilden = false;
+        code = 0;
+        b.details.clear();
     }
     if (b.angehalten) {
         z->Close();
@@ -1419,21 +1470,22 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
             b.modelle = zahl("select count(*) from Modelle");
             b.eintraege = zahl("select count(*) from Historie");
             b.ersatzteile = zahl("select count(*) from ErsatzTeile");
-            b.bilder = retter.Bilder();
+            b.bilder = retter->Bilder();
         } catch (const gb::DBFehler &e) {
             geschrieben = false;
+            code = e.code();
             b.details = e.message();
         }
     }
     z->Close();
     if (!geschrieben) {
         Debug::SchreibeDebug(QStringLiteral("Rettung nicht geschrieben: ") + b.details);
-        b.fehler = ResNichtGeschrieben();
+        b.fehler = nichtGemacht(code);
         Entferne(ziel);
         return b;
     }
     s.Setze(950, 1000);
-    retter.Vermisst(b);
+    retter->Vermisst(b);
     // A stop asked for until the end makes nothing.
     if (s.Angehalten()) {
         Entferne(ziel);
@@ -1507,6 +1559,15 @@ QString ResNichtGeschrieben(const QString &)
         "The new database could not be written. Check that there is enough free space and that "
         "the folder may be written.",
         "ResNichtGeschrieben");
+}
+
+QString ResBibliothekFehler(const QString &)
+{
+    return QCoreApplication::translate(
+        "Rettung",
+        "The new database could not be made: the database library reported an error (see the "
+        "details). The damaged file is as it was.",
+        "ResBibliothekFehler");
 }
 
 QString ResEnthaelt(const QString &)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/DBSchemaNummer.h"
 #include "core/db/DBSperre.h"
 #include "framework/Datenbank.h"
 
@@ -80,6 +81,18 @@ enum class Zweck { Datenbank, Kopie };
 Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand = nullptr,
               Zweck zweck = Zweck::Datenbank);
 
+// What the pages of a file that the library refuses say of it (RettungErkennung.cpp), read as
+// the rescue reads them: whether it is a database of this program (its header, its list of
+// tables, and the schema row of its settings or every table of the program column for column)
+// and the schema number that row holds (SchemaUnbekannt where it cannot be read). Only the list
+// of tables and the settings' pages are read.
+struct Erkennung
+{
+    bool programm = false;
+    qint64 schema = DBAktualisieren::SchemaUnbekannt;
+};
+Erkennung Erkenne(const QString &pfad);
+
 // Removes a file that a rescue made, with the library's files beside it.
 void Entferne(const QString &datei);
 
@@ -124,6 +137,8 @@ QString ResNichtLesbar(const QString &kommentar = QString());
 // "^1" the file.
 QString ResAnderesSchema(const QString &kommentar = QString());
 QString ResNichtGeschrieben(const QString &kommentar = QString());
+// The new file could not be made for a cause other than the disk or the folder.
+QString ResBibliothekFehler(const QString &kommentar = QString());
 // "^1" models, "^2" history entries, "^3" spare parts, "^4" pictures.
 QString ResEnthaelt(const QString &kommentar = QString());
 QString ResFehlendModelle(const QString &kommentar = QString());

@@ -179,6 +179,26 @@ Karte::Karte(const Seiten::Datei &datei, const std::function<bool()> &weiter,
     std::sort(m_kaputt.begin(), m_kaputt.end());
 }
 
+Karte::Karte(const Seiten::Datei &datei, const QStringList &tabellen)
+    : m_datei(datei)
+{
+    const quint32 n = m_datei.Anzahl();
+    m_besitz.assign(size_t(n) + 1, Frei);
+    m_besitzer.assign(size_t(n) + 1, 0);
+    for (quint32 s = 1; s <= n; ++s)
+        if (m_datei.Verwaltung(s))
+            m_besitz[s] = Verwaltung;
+    liesSchema();
+    m_gaenge.resize(m_objekte.size());
+    for (size_t i = 0; i < m_objekte.size(); ++i) {
+        if (m_objekte[i].index || !tabellen.contains(m_objekte[i].name, Qt::CaseInsensitive))
+            continue;
+        m_gaenge[i] = geh(m_objekte[i].wurzel, true, {});
+        folgeKetten(m_gaenge[i].seiten);
+    }
+    std::sort(m_kaputt.begin(), m_kaputt.end());
+}
+
 void Karte::liesSchema()
 {
     const Gang g = geh(1, true, {});
@@ -292,6 +312,9 @@ Gang Karte::geh(quint32 wurzel, bool tabelle, const std::function<bool()> &weite
             continue;
         }
         m_besitz[seite] = Baum;
+        // Its cells are read, but the library's reading of the tree stops there.
+        if (s->zahlFalsch)
+            g.ganz = false;
         if (!tabelle || !s->Innen())
             g.seiten.push_back(seite);
         m_ohneKette[seite]

@@ -45,7 +45,8 @@ struct Gang
     // The pages that hold its rows (a table's leaves) or its entries (every page of an index),
     // in the tree's order. Whether their rows are the table's, the rows and the indexes tell.
     std::vector<quint32> seiten;
-    // Every page it reached was a sound page of its kind, and no other tree's.
+    // Every page it reached was a sound page of its kind, and no other tree's (a leaf whose
+    // count of cells is damaged is not, though its cells are read).
     bool ganz = true;
 };
 
@@ -57,6 +58,9 @@ public:
     // partial); schritt is told how many pages were looked at.
     explicit Karte(const Seiten::Datei &datei, const std::function<bool()> &weiter = {},
                    const std::function<void(quint32)> &schritt = {});
+    // The schema and the trees of the tables named (and their overflow chains) alone: what a
+    // look at a few small tables of a file needs, without reading the rest of it.
+    Karte(const Seiten::Datei &datei, const QStringList &tabellen);
 
     const Seiten::Datei &Datei() const { return m_datei; }
     // The schema's own tree could be walked whole.

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
+#include <tuple>
 #include <unordered_set>
 
 namespace Rettung::Seiten {
@@ -60,6 +62,59 @@ qint64 lokalerTeil(qint64 laenge, quint32 nutzbar, bool tabelle)
     const qint64 k = mindestens + (laenge - mindestens) % (u - 4);
     return k <= hoechstens ? k : mindestens;
 }
+
+// The cell of a page of the kind art at lage of the page p, whose usable bytes end at u: false
+// where it does not lie wholly before u. bis gets the place past its last byte.
+inline bool liesZelle(const uchar *p, quint32 lage, quint32 u, Art art, Zelle &z, quint32 &bis)
+{
+    const uchar *c = p + lage;
+    const uchar *const ende = p + u;
+    if (art == Art::IndexInnen || art == Art::TabelleInnen) {
+        if (c + 4 > ende)
+            return false;
+        z.kind = zahl32(c);
+        c += 4;
+    }
+    if (art == Art::TabelleInnen) {
+        quint64 schluessel = 0;
+        const int n = varint(c, ende, schluessel);
+        if (n == 0)
+            return false;
+        z.schluessel = qint64(schluessel);
+        bis = quint32(c + n - p);
+        return true;
+    }
+    quint64 laenge = 0;
+    int n = varint(c, ende, laenge);
+    if (n == 0 || laenge > quint64(GroessteLaenge))
+        return false;
+    c += n;
+    z.laenge = qint64(laenge);
+    if (art == Art::TabelleBlatt) {
+        quint64 schluessel = 0;
+        n = varint(c, ende, schluessel);
+        if (n == 0)
+            return false;
+        c += n;
+        z.schluessel = qint64(schluessel);
+    }
+    const bool tabelle = art == Art::TabelleBlatt;
+    const qint64 lokal = lokalerTeil(z.laenge, u, tabelle);
+    const qint64 mitZeiger = lokal + (lokal < z.laenge ? 4 : 0);
+    if (mitZeiger > ende - c)
+        return false;
+    z.lokal = QByteArrayView(reinterpret_cast<const char *>(c), qsizetype(lokal));
+    if (lokal < z.laenge)
+        z.ueberlauf = zahl32(c + lokal);
+    bis = quint32(c + mitZeiger - p);
+    return true;
+}
+
+// The page sizes the file format knows, smallest first.
+constexpr quint32 Groessen[] = {512, 1024, 2048, 4096, 8192, 16384, 32768, 65536};
+
+// The most roots of the list of tables looked at to tell a page size.
+constexpr size_t ProbeWurzeln = 64;
 
 } // namespace
 
@@ -255,22 +310,137 @@ void Datei::liesKopf()
     if (m_bytes.size() < 100 || std::memcmp(m_bytes.data(), "SQLite format 3", 16) != 0)
         return;
     const auto *k = reinterpret_cast<const uchar *>(m_bytes.data());
-    const quint32 g = zahl16(k + 16);
-    m_groesse = g == 1 ? 65536 : g;
-    if (m_groesse < 512 || m_groesse > 65536 || (m_groesse & (m_groesse - 1)))
-        return;
-    const quint32 reserviert = k[20];
-    if (m_groesse - reserviert < 480)
-        return;
-    m_nutzbar = m_groesse - reserviert;
     const quint32 kodierung = zahl32(k + 56);
     if (kodierung != 0 && kodierung != 1)
         return;
-    const qint64 seiten = m_bytes.size() / m_groesse;
-    m_anzahl = quint32(std::min<qint64>(seiten, std::numeric_limits<qint32>::max()));
     m_freiErste = zahl32(k + 32);
     m_karten = zahl32(k + 52) != 0;
-    m_gueltig = true;
+    const quint32 reserviert = k[20];
+    const quint32 feld = zahl16(k + 16);
+    const quint32 kopf = feld == 1 ? 65536 : feld;
+    const auto setze = [&](quint32 groesse) {
+        m_groesse = groesse;
+        m_nutzbar = groesse - reserviert;
+        const qint64 seiten = m_bytes.size() / groesse;
+        m_anzahl = quint32(std::min<qint64>(seiten, std::numeric_limits<qint32>::max()));
+        m_gueltig = true;
+    };
+    const auto moeglich = [&](quint32 g) {
+        return std::find(std::begin(Groessen), std::end(Groessen), g) != std::end(Groessen)
+            && g - reserviert >= 480;
+    };
+    // The header's page size, unless the pages show another: a flipped bit there would read
+    // every page but the first at another place, as another table's or as none.
+    std::optional<quint32> gewaehlt;
+    if (moeglich(kopf)) {
+        setze(kopf);
+        const Probe p = probiere();
+        if (p.seiteEins && p.fehler == 0)
+            gewaehlt = kopf;
+    }
+    if (!gewaehlt) {
+        // Page 1 sound and filling its page first, then the most roots that are, then a file
+        // of whole pages, then the header's. A size other than the header's needs more roots
+        // that are sound at it than not: page 1 alone may be sound at another by chance.
+        std::tuple<bool, int, bool, bool> beste {false, 0, false, false};
+        for (const quint32 g : Groessen) {
+            if (!moeglich(g))
+                continue;
+            setze(g);
+            const Probe p = probiere();
+            const std::tuple<bool, int, bool, bool> wert {p.seiteEins, p.treffer - p.fehler,
+                                                          m_bytes.size() % g == 0, g == kopf};
+            const bool belegt = g == kopf || p.treffer > p.fehler;
+            if (p.seiteEins && belegt && (!gewaehlt || wert > beste)) {
+                beste = wert;
+                gewaehlt = g;
+            }
+        }
+    }
+    // Page 1 itself lost: nothing tells another size than the header's.
+    if (!gewaehlt && moeglich(kopf))
+        gewaehlt = kopf;
+    m_gueltig = false;
+    if (!gewaehlt)
+        return;
+    setze(*gewaehlt);
+    // The library holds the file to the header's count of pages where the count is marked
+    // valid for the change counter beside it.
+    const quint32 kopfSeiten = zahl32(k + 28);
+    const bool zahlGilt = kopfSeiten != 0 && zahl32(k + 24) == zahl32(k + 92);
+    // Nor does the library read a file whose versions, payload fractions or schema format are
+    // none it knows.
+    const bool bekannt = k[18] >= 1 && k[18] <= 2 && k[19] >= 1 && k[19] <= 2 && k[21] == 64
+        && k[22] == 32 && k[23] == 32 && zahl32(k + 44) >= 1 && zahl32(k + 44) <= 4;
+    m_wieBibliothek = bekannt && kopf == m_groesse && (!zahlGilt || kopfSeiten == m_anzahl);
+}
+
+Datei::Probe Datei::probiere() const
+{
+    Probe p;
+    const std::optional<Seite> eins = Lies(1);
+    if (!eins || !eins->Tabelle() || !fuellt(1, *eins))
+        return p;
+    p.seiteEins = true;
+    std::vector<quint32> wurzeln;
+    if (eins->Innen()) {
+        // The list's own tree is deeper: its pages below page 1 tell the size as well.
+        for (const Zelle &z : eins->zellen)
+            wurzeln.push_back(z.kind);
+        wurzeln.push_back(eins->rechts);
+    } else {
+        std::vector<Wert> werte;
+        Kopf kopf;
+        for (const Zelle &z : eins->zellen) {
+            // The root lies near the record's start: the page's part of it tells it.
+            if (LiesSatz(z.lokal, z.laenge, werte, kopf) < 5 || werte[3].typ != Wert::Typ::Ganz)
+                continue;
+            // A view's or a trigger's is 0.
+            if (werte[3].ganz >= 2 && werte[3].ganz <= std::numeric_limits<qint32>::max())
+                wurzeln.push_back(quint32(werte[3].ganz));
+        }
+    }
+    if (wurzeln.size() > ProbeWurzeln)
+        wurzeln.resize(ProbeWurzeln);
+    for (const quint32 w : wurzeln) {
+        const std::optional<Seite> s = w <= m_anzahl ? Lies(w) : std::nullopt;
+        if (s && fuellt(w, *s))
+            ++p.treffer;
+        else
+            ++p.fehler;
+    }
+    return p;
+}
+
+bool Datei::fuellt(quint32 nr, const Seite &s) const
+{
+    const auto *p = reinterpret_cast<const uchar *>(Bytes(nr).data());
+    const quint32 kopf = nr == 1 ? 100 : 0;
+    const quint32 u = m_nutzbar;
+    quint32 inhalt = zahl16(p + kopf + 5);
+    if (inhalt == 0)
+        inhalt = 65536;
+    if (s.zellen.empty())
+        return inhalt == u;
+    // The cells lie from the page's end down, each gap in a free block or, of up to three
+    // bytes, a fragment: the last byte used is the page's last, or but three before it.
+    quint32 hoechstes = 0;
+    const quint32 zeiger = kopf + (s.Innen() ? 12 : 8);
+    for (quint32 i = 0; i < s.zellen.size(); ++i) {
+        Zelle z;
+        quint32 bis = 0;
+        if (liesZelle(p, zahl16(p + zeiger + 2 * i), u, s.art, z, bis))
+            hoechstes = std::max(hoechstes, bis);
+    }
+    quint32 block = zahl16(p + kopf + 1);
+    for (quint32 n = 0; block != 0 && block + 4 <= u && n < u / 4; ++n) {
+        hoechstes = std::max(hoechstes, block + zahl16(p + block + 2));
+        const quint32 weiter = zahl16(p + block);
+        if (weiter <= block)
+            break;
+        block = weiter;
+    }
+    return hoechstes <= u && hoechstes + 3 >= u;
 }
 
 QByteArrayView Datei::Bytes(quint32 nr) const
@@ -311,57 +481,82 @@ std::optional<Seite> Datei::Lies(quint32 nr) const
     if (inhalt == 0)
         inhalt = 65536;
     const quint32 zeiger = kopf + kopfLaenge;
-    if (zeiger + 2 * zellen > u || inhalt > u || inhalt < zeiger + 2 * zellen)
+    if (inhalt > u || inhalt < zeiger)
         return std::nullopt;
+    if (zeiger + 2 * zellen > inhalt) {
+        // A count of cells whose pointers would run into the cells: the count is damaged, and
+        // a leaf's pointers may still give every cell.
+        if (s.Innen() || !liesUeberzaehlig(p, kopf, inhalt, zellen, s))
+            return std::nullopt;
+        return s;
+    }
     if (s.Innen())
         s.rechts = zahl32(p + kopf + 8);
     s.zellen.reserve(zellen);
-    const uchar *const ende = p + u;
     for (quint32 i = 0; i < zellen; ++i) {
         const quint32 lage = zahl16(p + zeiger + 2 * i);
         if (lage < inhalt || lage >= u)
             return std::nullopt;
-        const uchar *c = p + lage;
         Zelle z;
-        if (s.Innen()) {
-            if (c + 4 > ende)
-                return std::nullopt;
-            z.kind = zahl32(c);
-            c += 4;
-        }
-        if (s.art == Art::TabelleInnen) {
-            quint64 schluessel = 0;
-            const int n = varint(c, ende, schluessel);
-            if (n == 0)
-                return std::nullopt;
-            z.schluessel = qint64(schluessel);
-            s.zellen.push_back(z);
-            continue;
-        }
-        quint64 laenge = 0;
-        int n = varint(c, ende, laenge);
-        if (n == 0 || laenge > quint64(GroessteLaenge))
+        quint32 bis = 0;
+        if (!liesZelle(p, lage, u, s.art, z, bis))
             return std::nullopt;
-        c += n;
-        z.laenge = qint64(laenge);
-        if (s.art == Art::TabelleBlatt) {
-            quint64 schluessel = 0;
-            n = varint(c, ende, schluessel);
-            if (n == 0)
-                return std::nullopt;
-            c += n;
-            z.schluessel = qint64(schluessel);
-        }
-        const qint64 lokal = lokalerTeil(z.laenge, u, s.Tabelle());
-        const qint64 mitZeiger = lokal + (lokal < z.laenge ? 4 : 0);
-        if (mitZeiger > ende - c)
-            return std::nullopt;
-        z.lokal = QByteArrayView(reinterpret_cast<const char *>(c), qsizetype(lokal));
-        if (lokal < z.laenge)
-            z.ueberlauf = zahl32(c + lokal);
         s.zellen.push_back(z);
     }
     return s;
+}
+
+bool Datei::liesUeberzaehlig(const uchar *p, quint32 kopf, quint32 inhalt, quint32 zellen,
+                             Seite &s) const
+{
+    const quint32 u = m_nutzbar;
+    // Each byte of the cell area belongs to one cell, one free block or one fragment; a
+    // pointer past the true count points at none of them, or at one taken already.
+    std::vector<quint64> belegt(u / 64 + 1, 0);
+    const auto nimm = [&](quint32 von, quint32 bis) {
+        for (quint32 i = von; i < bis; ++i) {
+            quint64 &wort = belegt[i / 64];
+            const quint64 bit = quint64(1) << (i % 64);
+            if (wort & bit)
+                return false;
+            wort |= bit;
+        }
+        return true;
+    };
+    quint32 frei = 0;
+    for (quint32 block = zahl16(p + kopf + 1), vorher = 0; block != 0;) {
+        if (block <= vorher || block < inhalt || block + 4 > u)
+            return false;
+        const quint32 laenge = zahl16(p + block + 2);
+        if (laenge < 4 || block + laenge > u || !nimm(block, block + laenge))
+            return false;
+        frei += laenge;
+        vorher = block;
+        block = zahl16(p + block);
+    }
+    const quint32 fragmente = p[kopf + 7];
+    if (frei + fragmente > u - inhalt)
+        return false;
+    // The cells take the rest of the area exactly: where they do, the true count is reached.
+    const quint32 soll = u - inhalt - frei - fragmente;
+    const quint32 zeiger = kopf + 8;
+    const quint32 passen = (inhalt - zeiger) / 2;
+    quint32 genommen = 0;
+    const bool tabelle = s.Tabelle();
+    for (quint32 i = 0; i < std::min(zellen, passen) && genommen < soll; ++i) {
+        const quint32 lage = zahl16(p + zeiger + 2 * i);
+        Zelle z;
+        quint32 bis = 0;
+        if (lage < inhalt || lage >= u || !liesZelle(p, lage, u, s.art, z, bis) || !nimm(lage, bis)
+            || (tabelle && !s.zellen.empty() && z.schluessel <= s.zellen.back().schluessel))
+            return false;
+        genommen += bis - lage;
+        s.zellen.push_back(z);
+    }
+    if (genommen != soll)
+        return false;
+    s.zahlFalsch = true;
+    return true;
 }
 
 bool Datei::folge(const Zelle &z, qint64 bis, const std::function<bool(quint32)> &nimm,

@@ -48,6 +48,10 @@ struct Seite
     Art art = Art::TabelleBlatt;
     quint32 rechts = 0; // the right-most child of an interior page
     std::vector<Zelle> zellen;
+    // A leaf whose header counts more cells than its pointers give (a damaged count): zellen
+    // holds those its pointer array gives, up to the first that is none. The library does not
+    // read such a page.
+    bool zahlFalsch = false;
 
     bool Innen() const { return art == Art::IndexInnen || art == Art::TabelleInnen; }
     bool Tabelle() const { return art == Art::TabelleInnen || art == Art::TabelleBlatt; }
@@ -96,7 +100,8 @@ class Datei
 {
 public:
     // The file's pages; nullptr where it cannot be read or is no database file of this kind (no
-    // header, a page size that does not exist, a text encoding other than UTF-8), why in fehler.
+    // header, no page size its header gives or its pages show, a text encoding other than UTF-8),
+    // why in fehler.
     static std::unique_ptr<Datei> Oeffne(const QString &pfad, QString *fehler = nullptr);
     // The pages of bytes that the caller keeps; Gueltig tells whether it has a header.
     explicit Datei(QByteArrayView bytes);
@@ -105,9 +110,16 @@ public:
     Datei &operator=(const Datei &) = delete;
 
     bool Gueltig() const { return m_gueltig; }
-    quint32 Groesse() const { return m_groesse; } // bytes a page
+    // Bytes a page: the header's, unless its pages show another (page 1 and the roots its list
+    // of tables names are sound b-tree pages of one other size only).
+    quint32 Groesse() const { return m_groesse; }
     quint32 Nutzbar() const { return m_nutzbar; } // of them used by the database
-    quint32 Anzahl() const { return m_anzahl; } // pages wholly in the file
+    // Pages wholly in the file, whatever its header's count of pages says.
+    quint32 Anzahl() const { return m_anzahl; }
+    // Whether the library reads the file as these pages: its header gives their size, and its
+    // count of pages, where the library holds the file to it, is theirs. Where not, the library
+    // reads other pages or fewer, and only this reading gives the file's rows.
+    bool WieBibliothek() const { return m_wieBibliothek; }
     // The page, empty where it is not wholly in the file.
     QByteArrayView Bytes(quint32 nr) const;
     // The page as a b-tree page, nullopt where it is none or not sound.
@@ -129,6 +141,25 @@ public:
 
 private:
     void liesKopf();
+    // How well the file reads as pages of the size now set: whether page 1 is a sound page of the
+    // list of tables that fills its page, and of the roots that list names how many are and
+    // how many are not.
+    struct Probe
+    {
+        bool seiteEins = false;
+        int treffer = 0;
+        int fehler = 0;
+    };
+    Probe probiere() const;
+    // Whether the sound page s of number nr fills its page to its end with cells and free
+    // blocks, as the library lays a page out: a page read at a size larger than its own ends
+    // far before.
+    bool fuellt(quint32 nr, const Seite &s) const;
+    // The cells of a leaf whose count of cells is more than fit before its first cell, as
+    // far as its pointer array gives cells: each in the cell area, in no free block and in no
+    // other cell, a table's in ascending row IDs.
+    bool liesUeberzaehlig(const uchar *p, quint32 kopf, quint32 inhalt, quint32 zellen,
+                          Seite &s) const;
 
     // Calls jede with each page of the chain and its bytes of the payload, in order, as long as
     // the chain holds; bis bounds the bytes wanted. Whether the whole chain was followed.
@@ -143,6 +174,7 @@ private:
     quint32 m_anzahl = 0;
     quint32 m_freiErste = 0;
     bool m_karten = false;
+    bool m_wieBibliothek = false;
 };
 
 } // namespace Rettung::Seiten

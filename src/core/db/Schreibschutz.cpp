@@ -183,6 +183,12 @@ bool Aktiv(const gb::Datenbank &db)
     return db.IsOpen() && db.IstNurLesen();
 }
 
+bool Unentschieden()
+{
+    const gb::DatenbankPtr &db = GlobaleDaten::OffeneDatenbank();
+    return db && db->IsOpen() && db->SchreibenGehalten();
+}
+
 bool Verweigert()
 {
     if (!Aktiv())

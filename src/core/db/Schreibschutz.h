@@ -22,6 +22,10 @@ namespace Schreibschutz {
 bool Aktiv();
 // The connection is: a database being opened is checked before it becomes the open one.
 bool Aktiv(const gb::Datenbank &db);
+// The check of the open database's file has not given its verdict yet (DBPruefung::Begleite):
+// nothing may be started before it, since a damaged file is asked about first. Its end is told
+// as a change of the state (Gewechselt).
+bool Unentschieden();
 // Asked by an action that would write, before it starts: in a read-only run the user is told
 // why nothing can be changed, and the action does nothing (true).
 bool Verweigert();

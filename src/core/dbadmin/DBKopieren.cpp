@@ -461,7 +461,7 @@ bool KopiereDBServer(gb::Datenbank *ziel)
     return melde(e);
 }
 
-bool KopiereDBLokal(gb::Datenbank *ziel)
+bool KopiereDBLokal(const std::function<gb::DatenbankPtr()> &verbinde, gb::Datenbank *ziel)
 {
     if (!zielOffen(ziel))
         return false;
@@ -470,15 +470,8 @@ bool KopiereDBLokal(gb::Datenbank *ziel)
         Fortschritt::Sichtbar fenster;
         Fortschritt::Fortschritt().SetzeStart(ResKopiereLokal(), 0);
 
-        const DBWechsel::ServerDaten d = DBWechsel::AusVerbindungsfeldern();
-        gb::DatenbankPtr server;
-        try {
-            server = gb::Datenbank::OeffnePostgreSQL(d.name, d.host, d.port, d.user, d.password);
-        } catch (const gb::DBFehler &f) {
-            QString grund = f.message();
-            if (!d.password.isEmpty())
-                grund.replace(d.password, QStringLiteral("***"));
-            Debug::SchreibeDebug(QStringLiteral("Keine Verbindung zum Server: ") + grund);
+        const gb::DatenbankPtr server = verbinde ? verbinde() : gb::DatenbankPtr();
+        if (!server) {
             Hooks::Message(ResKeinServer());
             return false;
         }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Copying the whole content of one database into another: a local file into a new server
 // database and the server database into a new local file.
 //
@@ -44,9 +46,11 @@ bool RecordEinfuegen(const QString &tabelle, const QString &feld, const QString 
 // copied into ziel, the database just opened (none: told). True when the data were copied.
 bool KopiereDBServer(gb::Datenbank *ziel);
 
-// The copy of the window that fills a new local file: the server that the connection fields
-// describe, copied into ziel, the file just opened (none: told). True when the data were copied.
-bool KopiereDBLokal(gb::Datenbank *ziel);
+// The copy of the window that fills a new local file: the server database that verbinde
+// connects to when the copy starts (its caller's: the server that was in use; empty when it
+// cannot, the reason logged), copied into ziel, the file just opened (none: told). True when the
+// data were copied.
+bool KopiereDBLokal(const std::function<gb::DatenbankPtr()> &verbinde, gb::Datenbank *ziel);
 
 // --- Texts ----------------------------------------------------------------------------------
 

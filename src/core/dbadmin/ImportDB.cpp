@@ -56,22 +56,34 @@ struct Aufraeumen
     }
 };
 
+// A file that begins as every SQLite database does.
+bool istSqlite(const QString &datei)
+{
+    QFile f(datei);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
+}
+
 // What the chosen file's copy is, read without writing to it: true when the version check may
 // run on it. A refusal here shows its message and leaves the program running, as nothing has
 // been touched yet.
 bool kopieBrauchbar(const QString &kopie, const QString &gewaehlt)
 {
-    // Every page of the copy is read: a damaged file must never take the open one's place.
+    if (!istSqlite(kopie)) {
+        melde(StringUtils::ErsetzeText(ResKeineProgrammDatenbank(), nativ(gewaehlt)));
+        return false;
+    }
+    // Every page of the copy is read: a damaged file must never take the open one's place. What
+    // the user can do with it is what opening it offers.
     if (!DBAktualisieren::IstVollstaendig(kopie)
         || DBPruefung::PruefeDatei(kopie) == DBPruefung::Befund::Beschaedigt) {
-        meldeKeineDatenbank(gewaehlt);
+        melde(StringUtils::ErsetzeText(ResBeschaedigt(), nativ(gewaehlt)));
         return false;
     }
     qint64 schema = 0;
     try {
         gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(kopie, false);
         if (!db->Tabellen().contains(QStringLiteral("voreinstellung"))) {
-            meldeKeineDatenbank(gewaehlt);
+            melde(StringUtils::ErsetzeText(ResKeineProgrammDatenbank(), nativ(gewaehlt)));
             return false;
         }
         schema = DBAktualisieren::GetDBSchema(db.get());
@@ -358,6 +370,26 @@ QString ResImportFehler(const QString &)
         "the last used database is restored. \n\nIn order for ^P to use the previous "
         "database, ^P is now terminated. Please start it again.",
         "ResImportFehler");
+}
+
+QString ResBeschaedigt(const QString &)
+{
+    return QCoreApplication::translate(
+        "ImportDB",
+        "The file ^1 is damaged: a part of it cannot be read. It has not been imported, and the "
+        "database in use has not been changed.\n\nOpen it with File > Database > Local "
+        "database > Open...: ^P then offers to open it read-only, to look at the collection and "
+        "export what can still be read, or to rescue it to a new database.",
+        "ResBeschaedigt");
+}
+
+QString ResKeineProgrammDatenbank(const QString &)
+{
+    return QCoreApplication::translate(
+        "ImportDB",
+        "The file ^1 is not a database of ^P. It has not been imported, and the database in use "
+        "has not been changed.",
+        "ResKeineProgrammDatenbank");
 }
 
 QString ResGewaehltSchreibgeschuetzt(const QString &)

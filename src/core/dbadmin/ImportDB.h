@@ -24,7 +24,9 @@ QString ResImportNachricht(const QString &kommentar = QString());
 QString ResImportErklaerung(const QString &kommentar = QString());
 QString ResGleichDatei(const QString &kommentar = QString());
 QString ResImportFehler(const QString &kommentar = QString());
-// "^1" the file.
+// "^1" the file: damaged (what opening it offers), sound but not the program's, write-protected.
+QString ResBeschaedigt(const QString &kommentar = QString());
+QString ResKeineProgrammDatenbank(const QString &kommentar = QString());
 QString ResGewaehltSchreibgeschuetzt(const QString &kommentar = QString());
 // "^1" the file, "^2" the reason.
 QString ResKopieFehler(const QString &kommentar = QString());

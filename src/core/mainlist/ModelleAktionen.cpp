@@ -39,8 +39,9 @@ void Aktionen::melde()
 void Aktionen::DimButtons()
 {
     m_knoepfe = Knopfregel(m_liste.AusgewaehltAnzahl(), EditorOffen());
-    // The editor opens to write: a read-only run has none of the four.
-    if (Schreibschutz::Aktiv())
+    // The editor opens to write: a read-only run has none of the four, and nothing starts
+    // before the file's check has given its verdict.
+    if (Schreibschutz::Aktiv() || Schreibschutz::Unentschieden())
         m_knoepfe = {false, false, false, false};
     melde();
 }

@@ -4,9 +4,9 @@
 #include "framework/Datenbank.h"
 
 // The program's open database. Only the windows, the menu commands and the start, switch and
-// close of the program's database pick it: in core the files that scripts/check-layers names,
-// and no header there includes this one. Every other piece of work takes the database its
-// caller gives.
+// close of the program's database pick it: in core the files of scripts/open-database-allow,
+// which are compiled apart from the others, and no header there includes this one. Every other
+// piece of work takes the database its caller gives.
 namespace GlobaleDaten {
 
 // The place that holds the open database; empty when none is open. The place stays, its

@@ -389,9 +389,11 @@ void SyncServerRestart(bool an, const Datenquelle &daten)
 {
     SyncServer &server = SyncServer::Instanz();
     // Neither the switch nor the port comes from a file that someone else could have written,
-    // whatever the caller read; and a phone would write into a file kept read-only.
+    // whatever the caller read; and a phone would write into a file kept read-only, or start
+    // before the file's check has given its verdict (which restarts it).
     SyncEinstellungen::MeldeAbweisung();
-    if (!an || SyncEinstellungen::Abgewiesen() || Schreibschutz::Aktiv()) {
+    if (!an || SyncEinstellungen::Abgewiesen() || Schreibschutz::Aktiv()
+        || Schreibschutz::Unentschieden()) {
         server.Stoppe();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/app/DebugLog.h"
 #include "core/app/VerwaltungHooks.h"
+#include "core/db/DBPruefung.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenSystem.h"
@@ -56,7 +57,9 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 #include <QWindow>
 
@@ -493,11 +496,35 @@ void app::Event_EnableMenuItems()
 bool app::eventFilter(QObject *objekt, QEvent *event)
 {
     if (event->type() == QEvent::FileOpen && objekt == qApp) {
-        const QString datei = static_cast<QFileOpenEvent *>(event)->file();
-        Schutz::Ausfuehren([this, &datei] { Event_OpenDocument(datei); });
+        m_wartend << static_cast<QFileOpenEvent *>(event)->file();
+        Schutz::Ausfuehren([this] { OeffneWartende(); });
         return true;
     }
     return QObject::eventFilter(objekt, event);
+}
+
+void app::OeffneWartende()
+{
+    if (m_oeffnet)
+        return; // the loop below takes it
+    // A document's box shown while another waits for its answer (the damaged file's question)
+    // comes behind it, where nobody sees it; and nothing starts before the file's verdict, nor
+    // between the damaged file's question and the end of the run chosen there.
+    if (QApplication::activeModalWidget() || Schreibschutz::Unentschieden()
+        ) {
+        if (!m_nachher) {
+            m_nachher = true;
+            QTimer::singleShot(50, this, [this] {
+                m_nachher = false;
+                Schutz::Ausfuehren([this] { OeffneWartende(); });
+            });
+        }
+        return;
+    }
+    m_oeffnet = true;
+    const auto ende = qScopeGuard([this] { m_oeffnet = false; });
+    while (!m_wartend.isEmpty() && !Hooks::QuitRequested() && !GlobaleDaten::ForceQuit)
+        Event_OpenDocument(m_wartend.takeFirst());
 }
 
 QString app::ResFehlerPrefSchreibgeschuetzt()

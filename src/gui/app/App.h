@@ -139,12 +139,18 @@ private:
     void QuitAnfrage();
     static void OeffneWebAdresse(const QString &text);
     void Beende();
+    // The documents handed over, one after the other, each once no box waits for its answer
+    // and the file's check has given its verdict.
+    void OeffneWartende();
     // The about box doubles as the splash window while start-up runs.
     void ZeigeSplash();
     void SchliesseSplash(bool schliessen);
 
     Startoptionen m_optionen;
     QStringList m_dokumente;
+    QStringList m_wartend; // handed over, not opened yet
+    bool m_oeffnet = false;
+    bool m_nachher = false; // a later try is planned
     QHash<QString, Handlerfn> m_handler;
     QStringList m_reihenfolge;
     bool m_inExec = false;

@@ -5,6 +5,7 @@
 
 #include "core/app/VerwaltungHooks.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
@@ -63,6 +64,10 @@ void app::Beende()
 
 bool app::Event_CancelClose()
 {
+    // The file's check gives its verdict before anything of the run is written: found damaged,
+    // the run quits as the damaged file's Quit has it, without a question.
+    if (!GlobaleDaten::ForceQuit && Schreibschutz::Unentschieden())
+        GlobaleDaten::OffeneDatenbank()->Entscheide();
     if (GlobaleDaten::ForceQuit) {
         // Nothing is saved, but the file is let go: its lock file would tell every other
         // computer that it is still in use. Closing writes nothing into it.

@@ -77,6 +77,7 @@ void Aktualisiere()
         if (auto *fenster = dynamic_cast<MenueFenster *>(FrontFenster()))
             fenster->EnableMenuItems();
         DisableNurLesen();
+        DisableUnentschieden();
     });
 }
 
@@ -177,6 +178,20 @@ void DisableNurLesen()
          {"AblageReorg", "AblageReduzieren", "BearbeitenVoreinstellungen", "ImportierenDatei",
           "ImportierenClipboard", "ImportierenXML", "ImportierenDB", "SyncImport", "EditLoeschen"})
         setze(QLatin1String(name), false);
+}
+
+void DisableUnentschieden()
+{
+    if (!Schreibschutz::Unentschieden())
+        return;
+    QList<MenuItem *> offen = HauptMenue::Instanz()->Items();
+    while (!offen.isEmpty()) {
+        MenuItem *i = offen.takeLast();
+        if (i->Count() > 0)
+            offen += i->Items();
+        else if (i->Name() != QLatin1String("AblageBeenden"))
+            i->SetEnabled(false);
+    }
 }
 
 // ---- Start-up adjustment and web-fetch texts

@@ -25,9 +25,12 @@ void SetGlobalItems();
 void DisableServer();
 // The addition of the picture window and the four record editors while they are in front.
 void DisableUnterFenster();
-// The last rule of a pass, over the front window's additions: in a read-only run the commands
+// The last rules of a pass, over the front window's additions: in a read-only run the commands
 // that would write are off.
 void DisableNurLesen();
+// Before the open file's check has given its verdict: every command but the quit is off, as
+// nothing may start before a damaged file is asked about.
+void DisableUnentschieden();
 
 // Once at start-up: drops the privacy item and the separator after About, fills in the name.
 void SetMenuOS();

@@ -1,5 +1,6 @@
 #include "gui/dbadmin/KopiereDBLokal.h"
 
+#include "core/db/DBWechselServer.h"
 #include "core/dbadmin/DBKopieren.h"
 #include "core/prefs/OffeneDatenbank.h"
 
@@ -7,7 +8,9 @@
 
 KopiereDBLokal::KopiereDBLokal(QWidget *parent)
     : KopiereDBFrage(parent, 523, ResFensterTitel(), ResMeldung(), [] {
-        return DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get());
+        // The server that was in use until now; the message is the copy's own.
+        return DBKopieren::KopiereDBLokal([] { return DBWechsel::VerbindeServer(false); },
+                                          GlobaleDaten::OffeneDatenbank().get());
     })
 {
 }

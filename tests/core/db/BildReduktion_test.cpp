@@ -289,4 +289,37 @@ TEST_P(BildReduktionDatei, NoByteOfTheOldPicturesStaysInTheFile)
         EXPECT_FALSE(inhalt.contains(alt.mid(ab, 64))) << ab;
 }
 
+// The bar moves from the start: its first step comes once the first row's pictures are reduced,
+// after a few statements, not after a window of rows ahead was read (each row's photographs
+// megabytes), which kept it empty for seconds on a collection of camera pictures.
+TEST_P(BildReduktionDatei, TheBarsFirstStepComesAfterTheFirstRow)
+{
+    for (int i = 0; i < 40; ++i)
+        Speichere(s("Modelle"), fabrik->Modell(), s("Bild1"), Verlauf(200, 150));
+    struct Zaehler : FortschrittProtokoll
+    {
+        void SetzeStart(const QString &hinweis, qint64 maximum) override
+        {
+            FortschrittProtokoll::SetzeStart(hinweis, maximum);
+            if (start == 0)
+                start = gb::Datenbank::Gelungen();
+        }
+        void Weiter() override
+        {
+            FortschrittProtokoll::Weiter();
+            if (erster == 0)
+                erster = gb::Datenbank::Gelungen();
+        }
+        quint64 start = 0;
+        quint64 erster = 0;
+    };
+    const auto zaehler = std::make_shared<Zaehler>();
+    Fortschritt::Setze(zaehler);
+    EXPECT_EQ(BildReduktion::Reduzieren(db(), Nur(&BildReduktion::Auswahl::modelle, 64)), 40);
+    Fortschritt::Setze(nullptr);
+    ASSERT_GT(zaehler->erster, zaehler->start);
+    EXPECT_LT(zaehler->erster - zaehler->start, 16u)
+        << "statements before the bar's first step";
+}
+
 INSTANTIATE_KIND(BildReduktionDatei, 3);

@@ -261,6 +261,93 @@ TEST_F(Versionspruefung, RefusedFilesStayAsTheyWere)
     }
 }
 
+// A file that the library refuses as no database or a damaged one is a damaged file, not a
+// refused one, where the rescue's reading of its pages finds a database of this program of the
+// current schema whose header is damaged (its page size, its count of pages): a caller that asks
+// through seiten gets it as damaged, without a message, and a connection to it that only reads.
+// Any other file keeps the refusal: another program's database damaged alike, a file that is
+// none. None of them changes.
+TEST_F(Versionspruefung, ADamagedHeaderOfThisProgramsFileIsDamageAndAnyOtherFileStaysRefused)
+{
+    // A page size other than the file's.
+    const auto andere
+        = [&] { return Beschaedigung::SeitenGroesse(lies(datei)) == 4096 ? 1024 : 4096; };
+    const struct Fall
+    {
+        const char *name;
+        std::function<Beschaedigung::Schaden()> vorbereiten;
+        bool eigen;
+    } faelle[] = {
+        {"page size written as another",
+         [&] {
+             baue(AktuellesSchema);
+             return Beschaedigung::Seitengroesse(datei, andere());
+         },
+         true},
+        {"page size written as none",
+         [&] {
+             baue(AktuellesSchema);
+             return Beschaedigung::Seitengroesse(datei, 1000);
+         },
+         true},
+        {"count of pages far too small",
+         [&] {
+             baue(AktuellesSchema);
+             return Beschaedigung::Kopfseiten(datei, 2);
+         },
+         true},
+        {"another program's database, page size written as another",
+         [&] {
+             {
+                 auto db = Datenbank::OeffneSQLite(datei, true);
+                 db->SQLExecute(QStringLiteral("CREATE TABLE Kunden (ID INTEGER, Name TEXT)"));
+                 db->SQLExecute(QStringLiteral("INSERT INTO Kunden VALUES (1, 'Meyer')"));
+                 db->Close();
+             }
+             return Beschaedigung::Seitengroesse(datei, andere());
+         },
+         false},
+        {"text file",
+         [&] {
+             schreibe(datei, "SQLite format 3\nName;Hersteller\nBR 01;Märklin\n");
+             return Beschaedigung::Schaden();
+         },
+         false},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        TestUmgebung::Zuruecksetzen();
+        for (const QString &n : dateien(dir.path()))
+            QFile::remove(dir.filePath(n));
+        const Beschaedigung::Schaden schaden = f.vorbereiten();
+        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+        const QByteArray vorher = lies(datei);
+        const QStringList vorherDateien = dateien(dir.path());
+
+        Seiten seiten = Seiten::Ungelesen;
+        const bool geprueft = DBAktualisieren::Versionspruefung(datei, &seiten);
+
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
+        if (f.eigen) {
+            EXPECT_TRUE(geprueft);
+            EXPECT_EQ(seiten, Seiten::Beschaedigt);
+            EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty())
+                << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
+            DatenbankPtr db;
+            ASSERT_NO_THROW(db = OeffneGeprueft(datei, seiten));
+            EXPECT_FALSE(db->TryExecute(QStringLiteral("CREATE TABLE Neu (a)")));
+            db->Close();
+        } else {
+            EXPECT_FALSE(geprueft);
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
+                      QStringList {Programm::MitName(ResKeineDatenbank().replace(
+                          QStringLiteral("^1"), QDir::toNativeSeparators(datei)))});
+        }
+        EXPECT_EQ(lies(datei), vorher);
+        EXPECT_EQ(dateien(dir.path()), vorherDateien);
+    }
+}
+
 // Every page is read where a run ended in the middle of a write (a journal beside the file),
 // not on every start: damage in pages that a start does not read passes a clean start and is
 // refused after an unclean end.

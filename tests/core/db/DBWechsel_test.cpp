@@ -1,6 +1,7 @@
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/DBWechsel.h"
+#include "core/db/DBWechselServer.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"

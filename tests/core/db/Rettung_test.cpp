@@ -10,6 +10,7 @@
 #include "support/Dateien.h"
 #include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
+#include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
@@ -408,7 +409,8 @@ Rettung::Bericht rette(const QString &quelle, const QString &ziel, const QString
 // through its b-tree though their own pages are intact (Beschaedigung::Faelle: the root page of
 // each table that has more than one level and of an index overwritten, a leaf of one table
 // written over a leaf of another, the file cut short, a leaf of models lost together with a
-// leaf of the list's index, the list of tables on page 1 lost). Every row whose own page is intact
+// leaf of the list's index, the list of tables on page 1 lost, the header's page size or count of
+// pages or a leaf's count of cells written wrong). Every row whose own page is intact
 // comes back into its own table, cell for cell and pictures byte for byte, the columns stored
 // past a damaged page of its picture's chain aside; no row that was not in that table; the
 // damaged file keeps every byte; the new file is sound; nothing is left beside it or in the
@@ -427,8 +429,9 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
         ASSERT_TRUE(QFile::copy(heil, kopie));
         const Beschaedigung::Schaden schaden = fall.schade(kopie);
         ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
-        ASSERT_FALSE(schaden.seiten.empty());
         const std::string vorher = Beschaedigung::Pruefsumme(kopie);
+        // A damaged header or count of cells loses no page: then only the bytes tell the damage.
+        ASSERT_NE(vorher, Beschaedigung::Pruefsumme(heil));
 
         // The pages whose rows are lost: those the damage hit, but for a page it copied
         // elsewhere, whose rows are still there, though not in their place.
@@ -868,6 +871,78 @@ TEST(Rettung, AModelStoredBeforeAnUpgradeAddedItsLastColumnsComesBackWithThemEmp
     ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
 
     rettetAlles(heil, kopie, schaden.seiten, 200);
+}
+
+// The rescue reads the file's pages, then has the library copy the tables that read whole from
+// the file as it is. Where the library meets damage there that the reading did not meet (here
+// the file's bytes read otherwise the second time, as from a failing disk: its header's count of
+// pages, which the library holds it to, written far too small in between), the library bars
+// every write of its transaction after it: the rescue makes the new file again, row by row from
+// the pages it read, and gives back every row of the intact pages. A rescue that fails tells its
+// cause: a new file that another program holds while it is written is not a full disk, and is
+// told as the library's failure, its own words in the details; a full disk is told as one.
+TEST(Rettung, DamageOnlyTheLibraryMeetsLosesNoRowAndAFailureTellsItsCause)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    const QString heil = db->pfad;
+    QTemporaryDir dir;
+    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+    ASSERT_TRUE(QFile::copy(heil, kopie));
+    // The models are copied by the library, the history written row by row.
+    const Beschaedigung::Schaden schaden = Beschaedigung::Blatt(kopie, s("Historie"));
+    ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+    {
+        Rettung::Stand stand;
+        bool geaendert = false;
+        stand.schritt = [&](int p) {
+            if (p < 400 || geaendert)
+                return;
+            geaendert = true;
+            const Beschaedigung::Schaden kopf
+                = Beschaedigung::Kopfseiten(kopie, quint32(Beschaedigung::Seitenzahl(kopie) / 2));
+            EXPECT_TRUE(kopf.ok()) << kopf.fehler.toStdString();
+        };
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel, &stand);
+        ASSERT_TRUE(geaendert);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+        EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
+        EXPECT_EQ(dateien(dir.path()), QStringList({s("gerettet.rsd"), s("kopie.rsd")}));
+        ASSERT_TRUE(QFile::remove(ziel));
+    }
+    {
+        // Another program reads the new file as it is written: it cannot take its place.
+        Rettung::Stand stand;
+        gb::DatenbankPtr leser;
+        stand.schritt = [&](int p) {
+            if (p <= 400 || leser || !QFileInfo::exists(ziel))
+                return;
+            leser = gb::Datenbank::OeffneSQLiteLesend(ziel);
+            EXPECT_TRUE(leser->TryExecute(s("BEGIN")));
+            leser->SelectWert(s("SELECT count(*) FROM sqlite_master"));
+        };
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel, &stand);
+        ASSERT_TRUE(leser);
+        leser->Close();
+        EXPECT_FALSE(b.ok);
+        EXPECT_EQ(b.fehler.toStdString(), Rettung::ResBibliothekFehler().toStdString());
+        EXPECT_NE(b.fehler.toStdString(), Rettung::ResNichtGeschrieben().toStdString());
+        EXPECT_TRUE(b.details.contains(s("locked"))) << b.details.toStdString();
+        EXPECT_EQ(dateien(dir.path()), QStringList({s("kopie.rsd")}));
+    }
+    if (Stoerungen::IstRoot()) {
+        // A disk far too small for the new file.
+        Stoerungen::KleinePlatte platte(512 * 1024);
+        ASSERT_TRUE(platte.Bereit());
+        const Rettung::Bericht b = Rettung::Rette(kopie, platte.Pfad(s("gerettet.rsd")));
+        EXPECT_FALSE(b.ok);
+        EXPECT_EQ(b.fehler.toStdString(), Rettung::ResNichtGeschrieben().toStdString())
+            << b.details.toStdString();
+        EXPECT_EQ(dateien(platte.Pfad()), QStringList());
+    }
 }
 
 // How far the rescue is rises from 0 to its end, through the reading and the writing, also while

@@ -1,5 +1,6 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBSchemaNummer.h"
+#include "core/db/DBWechselServer.h"
 #include "core/dbadmin/DBKopieren.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
@@ -497,6 +498,10 @@ protected:
     FortschrittMitschrift fortschritt;
     std::unique_ptr<TestUmgebung::FrischeDatenbank> ziel;
     Abbild vorher;
+    // As the window connects: to the server of the connection fields, which was in use.
+    const std::function<gb::DatenbankPtr()> verbinde = [] {
+        return DBWechsel::VerbindeServer(false);
+    };
 };
 
 TEST_F(KopiereDBLokalTest, AnUnreachableServerCopiesNothing)
@@ -504,7 +509,7 @@ TEST_F(KopiereDBLokalTest, AnUnreachableServerCopiesNothing)
     const QString geheim = QStringLiteral("Kopie-Pw-4711");
     DBWechsel::InVerbindungsfelder({QStringLiteral("sammlung"), QStringLiteral("127.0.0.1"),
                                     FreierPort(), QStringLiteral("anna"), geheim});
-    EXPECT_FALSE(DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get()));
+    EXPECT_FALSE(DBKopieren::KopiereDBLokal(verbinde, GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {DBKopieren::ResKeinServer()});
     EXPECT_TRUE(u.Log().contains("Keine Verbindung zum Server"));
     EXPECT_FALSE(u.IrgendwoSichtbar(geheim));
@@ -521,7 +526,7 @@ TEST_F(KopiereDBLokalTest, TheServerDatabaseArrivesWhole)
     auto server = OffeneProgrammDatenbank(5);
     Befuelle(*server->db);
     DBWechsel::InVerbindungsfelder(TestServer(server->name));
-    EXPECT_TRUE(DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get()));
+    EXPECT_TRUE(DBKopieren::KopiereDBLokal(verbinde, GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.isEmpty());
     EXPECT_EQ(Abbilden(*ziel->db), NachKopie(Abbilden(*server->db), false));
 }
@@ -535,7 +540,7 @@ TEST_F(KopiereDBLokalTest, AFailedCopyIsReportedAndChangesNothing)
     DBWechsel::InVerbindungsfelder(TestServer(server->name));
     Verweigere(*ziel->db, QStringLiteral("Zugbildung"));
     vorher = Abbilden(*ziel->db);
-    EXPECT_FALSE(DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get()));
+    EXPECT_FALSE(DBKopieren::KopiereDBLokal(verbinde, GlobaleDaten::OffeneDatenbank().get()));
     ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(QStringLiteral("Zugbildung: ")));
     EXPECT_EQ(Abbilden(*ziel->db), vorher);
@@ -552,7 +557,7 @@ TEST_F(KopiereDBLokalTest, ANewerServerSchemaIsRefused)
         QStringLiteral("UPDATE Voreinstellung SET Wert = ? WHERE Feld = 'Schema' AND Nummer = 1"),
         {QString::number(DBAktualisieren::AktuellesSchema + 1)});
     DBWechsel::InVerbindungsfelder(TestServer(server->name));
-    EXPECT_FALSE(DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get()));
+    EXPECT_FALSE(DBKopieren::KopiereDBLokal(verbinde, GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_TRUE(GlobaleDaten::ForceQuit);
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen,
               QStringList {StringUtils::ErsetzeText(DBAktualisieren::ResFehlerNeuer())});
@@ -569,7 +574,7 @@ TEST_F(KopiereDBLokalTest, MissingPicturesAreReportedAfterTheCopy)
     server->db->SQLExecute(QStringLiteral("UPDATE Modelle SET Bild4PNG = 2147483000 WHERE ID = ?"),
                            {inhalt.modellOhneBilder});
     DBWechsel::InVerbindungsfelder(TestServer(server->name));
-    EXPECT_TRUE(DBKopieren::KopiereDBLokal(GlobaleDaten::OffeneDatenbank().get()));
+    EXPECT_TRUE(DBKopieren::KopiereDBLokal(verbinde, GlobaleDaten::OffeneDatenbank().get()));
     EXPECT_EQ(
         TestUmgebung::Gesehen().meldungen,
         QStringList {StringUtils::ErsetzeText(DBKopieren::ResBilderFehlen(), QStringLiteral("1"))});

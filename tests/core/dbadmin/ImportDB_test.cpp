@@ -8,6 +8,8 @@
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/util/StringUtils.h"
+#include "framework/Programm.h"
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
 #include "support/TestUmgebung.h"
@@ -187,7 +189,7 @@ TEST_F(ImportTest, UnusableFilesAreRefusedWithTheOpenDatabaseUnchanged)
              Dateien::schreibe(p, "Dies ist keine Datenbank.\n");
              return p;
          },
-         QStringLiteral("The file ")},
+         QStringLiteral("keine")},
         {"truncated",
          [&] {
              const QString p = programm(QStringLiteral("Kurz.rsd"));
@@ -195,7 +197,7 @@ TEST_F(ImportTest, UnusableFilesAreRefusedWithTheOpenDatabaseUnchanged)
              f.resize(f.size() / 2);
              return p;
          },
-         QStringLiteral("The file ")},
+         QStringLiteral("kaputt")},
         {"newer",
          [&] {
              return schema(QStringLiteral("Neuer.rsd"), int(DBAktualisieren::AktuellesSchema) + 1);
@@ -225,7 +227,27 @@ TEST_F(ImportTest, UnusableFilesAreRefusedWithTheOpenDatabaseUnchanged)
              Beschaedigung::Ueberschreibe(p, QStringLiteral("ListenAusgabe"));
              return p;
          },
-         QStringLiteral("The file ")},
+         QStringLiteral("kaputt")},
+        {"another program's database",
+         [&] {
+             const QString p = QDir(fremd).filePath("Fremd.rsd");
+             gb::DatenbankPtr db = gb::Datenbank::OeffneSQLite(p, true);
+             db->SQLExecute(QStringLiteral("CREATE TABLE Liste (Name TEXT)"));
+             db->Close();
+             return p;
+         },
+         QStringLiteral("keine")},
+    };
+    // Which of the two a file is, with what the user can do: a damaged file opened offers the
+    // read-only run and the rescue.
+    const auto text = [](const QString &anfang, const QString &gewaehlt) {
+        const QString datei = QDir::toNativeSeparators(QFileInfo(gewaehlt).absoluteFilePath());
+        if (anfang == QLatin1String("kaputt"))
+            return Programm::MitName(StringUtils::ErsetzeText(ImportDB::ResBeschaedigt(), datei));
+        if (anfang == QLatin1String("keine"))
+            return Programm::MitName(
+                StringUtils::ErsetzeText(ImportDB::ResKeineProgrammDatenbank(), datei));
+        return anfang;
     };
     for (const Fall &f : faelle) {
         TestUmgebung::Zuruecksetzen();
@@ -237,7 +259,8 @@ TEST_F(ImportTest, UnusableFilesAreRefusedWithTheOpenDatabaseUnchanged)
         const QByteArray vorher = Dateien::lies(gewaehlt);
         Importiere(gewaehlt);
         ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1) << f.name;
-        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(f.meldungAnfang))
+        EXPECT_TRUE(
+            TestUmgebung::Gesehen().meldungen.first().startsWith(text(f.meldungAnfang, gewaehlt)))
             << f.name << ": " << qPrintable(TestUmgebung::Gesehen().meldungen.first());
         ErwarteUnveraendert(QString::fromUtf8(f.name));
         EXPECT_EQ(Dateien::lies(gewaehlt), vorher) << f.name;

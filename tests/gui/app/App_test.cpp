@@ -103,6 +103,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -575,6 +576,88 @@ TEST_F(StartTest, ADamagedFileIsToldAndKeepsEveryByteThroughTheRunAndTheQuit)
         EXPECT_TRUE(QDir(sicherungen.path())
                         .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(db->pfad))) << "the lock file stays";
+    }
+}
+
+// While the file's check still runs beside the main window, nothing can be started: the record
+// buttons and every menu command but Quit are off, and stay off however often the menus are
+// passed; its verdict, here the damaged file's question, comes first. A sound file's verdict turns
+// them on again.
+TEST_F(StartTest, NothingCanBeStartedBeforeTheFileCheckHasGivenItsVerdict)
+{
+    for (const bool beschaedigt : {true, false}) {
+        SCOPED_TRACE(beschaedigt ? "damaged" : "sound");
+        TestUmgebung::Zuruecksetzen();
+        MitGebrauchterDatenbank();
+        // A run before has left its windows' state in it: the start writes nothing then and
+        // does not wait for the check.
+        Lauf();
+        if (beschaedigt) {
+            Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
+        } else {
+            // A sound file changed elsewhere: read at its next opening.
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+            ModellFabrik(*d).VieleModelle(1);
+            d->Close();
+        }
+        // The one core the budget gives is held by a job of the test's: the check waits for it.
+        gb::Werkstatt::SetzeBudget(1);
+        std::promise<void> begonnen;
+        std::promise<void> weiter;
+        std::shared_future<void> frei = weiter.get_future().share();
+        gb::Werkstatt halter({QStringLiteral("holder"), 1, 0, {}});
+        auto gehalten = halter.Stelle([&begonnen, frei] {
+            begonnen.set_value();
+            frei.wait();
+            return gb::Erledigt {};
+        });
+        begonnen.get_future().wait();
+        TestUmgebung::AntworteFrage(1); // quit
+        const auto alleAus = [] {
+            QStringList an;
+            QList<MenuItem *> offen = HauptMenue::Instanz()->Items();
+            while (!offen.isEmpty()) {
+                MenuItem *i = offen.takeLast();
+                if (i->Count() > 0)
+                    offen += i->Items();
+                else if (i->Enabled() && i->Name() != QLatin1String("AblageBeenden"))
+                    an << i->Name();
+            }
+            return an.join(QLatin1Char(' ')).toStdString();
+        };
+        Lauf([&](app &) {
+            Modelle *m = Modelle::Offen();
+            ASSERT_NE(m, nullptr);
+            EXPECT_TRUE(Schreibschutz::Unentschieden());
+            for (int pass = 0; pass < 2; ++pass) {
+                m->activateWindow();
+                QTest::qWait(20);
+                Menue::Aktualisiere();
+                EXPECT_FALSE(m->Einfuegen()->isEnabled());
+                EXPECT_FALSE(m->Aendern()->isEnabled());
+                EXPECT_FALSE(m->Loeschen()->isEnabled());
+                EXPECT_FALSE(m->Kopieren()->isEnabled());
+                EXPECT_EQ(alleAus(), "") << "commands on before the verdict";
+                EXPECT_TRUE(item("AblageBeenden")->Enabled());
+            }
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList());
+            weiter.set_value();
+            if (beschaedigt) {
+                // The question, answered with Quit.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [] { return !TestUmgebung::Gesehen().fragen.isEmpty(); }, 10'000));
+                return;
+            }
+            EXPECT_TRUE(QTest::qWaitFor([] { return !Schreibschutz::Unentschieden(); }, 10'000));
+            EXPECT_TRUE(QTest::qWaitFor([m] { return m->Einfuegen()->isEnabled(); }, 10'000));
+            Menue::Aktualisiere();
+            EXPECT_TRUE(item("LokalOeffnen")->Enabled());
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList());
+            Hooks::RequestQuit();
+        });
+        EXPECT_TRUE(gehalten.Hole());
+        gb::Werkstatt::SetzeBudget(0);
+        EXPECT_EQ(GlobaleDaten::ForceQuit, beschaedigt);
     }
 }
 
@@ -1261,15 +1344,31 @@ TEST_F(StartTest, CancelEscapeOrClosingTheProgressWindowStopsTheRescueAndMakesNo
 // A file cut short, as an interrupted copy or a full disk leaves it, whose header and list of
 // tables can still be read, is a damaged file like any other: the start asks what to do; the
 // read-only run shows every model whose page is still in the file, its rescue gives them to a
-// new database to go on with, and the file keeps every byte.
-TEST_F(StartTest, AFileCutShortGetsTheDamagedFileQuestionItsReadOnlyRunAndItsRescue)
+// new database to go on with, and the file keeps every byte. So is a file whose header a flipped
+// bit damaged (its page size, its count of pages), which the library refuses or reads as other
+// pages: the read-only run and the rescue read it by the pages themselves, every model of it.
+TEST_F(StartTest, AFileCutShortOrWithADamagedHeaderGetsTheDamagedFileQuestionAndAllItHolds)
 {
     struct Fall
     {
         const char *name;
-        int seiten; // cut off its end; 0: the share below
-        double anteil;
-    } faelle[] = {{"one page", 1, 0}, {"22 % of its pages", 0, 0.22}};
+        std::function<Beschaedigung::Schaden(const QString &)> schade;
+        bool gekuerzt; // the file is shorter than its header says
+    };
+    const Fall faelle[] = {
+        {"one page", [](const QString &p) { return Beschaedigung::Kuerze(p, 1); }, true},
+        {"22 % of its pages", [](const QString &p) { return Beschaedigung::KuerzeAnteil(p, 0.22); },
+         true},
+        {"page size 4096", [](const QString &p) { return Beschaedigung::Seitengroesse(p, 4096); },
+         false},
+        {"page size 65536", [](const QString &p) { return Beschaedigung::Seitengroesse(p, 65536); },
+         true},
+        {"count of pages half the file's",
+         [](const QString &p) {
+             return Beschaedigung::Kopfseiten(p, quint32(Beschaedigung::Seitenzahl(p) / 2));
+         },
+         false},
+    };
     for (const Fall &fall : faelle) {
         for (const int antwort : {0, 2}) { // read-only, rescue
             SCOPED_TRACE(std::string(fall.name) + (antwort == 0 ? " read-only" : " rescue"));
@@ -1279,11 +1378,9 @@ TEST_F(StartTest, AFileCutShortGetsTheDamagedFileQuestionItsReadOnlyRunAndItsRes
             QTemporaryDir ausgabe;
             const QString heil = QDir(ausgabe.path()).filePath(QStringLiteral("heil.rsd"));
             ASSERT_TRUE(QFile::copy(db->pfad, heil));
-            const Beschaedigung::Schaden schaden = fall.seiten
-                ? Beschaedigung::Kuerze(db->pfad, fall.seiten)
-                : Beschaedigung::KuerzeAnteil(db->pfad, fall.anteil);
+            const Beschaedigung::Schaden schaden = fall.schade(db->pfad);
             ASSERT_TRUE(schaden.fehler.isEmpty()) << schaden.fehler.toStdString();
-            ASSERT_FALSE(DBAktualisieren::IstVollstaendig(db->pfad));
+            ASSERT_EQ(DBAktualisieren::IstVollstaendig(db->pfad), !fall.gekuerzt);
             const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
             const QString frage
                 = Programm::MitName(DBPruefung::ResBeschaedigt())
@@ -1307,9 +1404,13 @@ TEST_F(StartTest, AFileCutShortGetsTheDamagedFileQuestionItsReadOnlyRunAndItsRes
             });
             EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage});
             LiefBisZumEnde(vorher);
-            // Every model whose page lies before the cut, and those the list's index still holds.
+            // Every model whose page lies before the cut, and those the list's index still holds;
+            // every model where no page is lost.
             EXPECT_GE(angezeigt, vorDemSchnitt);
             EXPECT_LE(angezeigt, 200);
+            if (schaden.seiten.empty()) {
+                EXPECT_EQ(angezeigt, 200);
+            }
             if (antwort == 2) {
                 EXPECT_EQ(DBPruefung::PruefeDatei(neu), DBPruefung::Befund::Heil);
                 gb::DatenbankPtr g = gb::Datenbank::OeffneSQLiteLesend(neu);

@@ -2,7 +2,9 @@
 #include "core/db/DBSperre.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Verbindungsdatei.h"
+#include "core/util/StringUtils.h"
 #include "framework/Programm.h"
+#include "gui/app/App.h"
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
 #include "support/Sammlung.h"
@@ -33,7 +35,9 @@ namespace {
 class EchterLauf
 {
 public:
-    EchterLauf(const QString &heim, const QString &temp, const QStringList &antworten)
+    // langsam: the check of the file takes seconds, as on a large collection on a slow disk.
+    EchterLauf(const QString &heim, const QString &temp, const QStringList &antworten,
+               const QStringList &argumente = {}, bool langsam = false)
     {
         QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
         u.insert(QStringLiteral("HOME"), heim);
@@ -46,9 +50,13 @@ public:
         // The English texts that the test compares.
         u.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         u.remove(QStringLiteral("LANGUAGE"));
+        if (langsam) {
+            u.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(GB_SQLITE_LANGSAM));
+            u.insert(QStringLiteral("GB_PRUEFUNG_MS"), QStringLiteral("4000"));
+        }
         m_p.setProcessEnvironment(u);
         m_p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_p.start(QStringLiteral(GB_PROGRAMM), {});
+        m_p.start(QStringLiteral(GB_PROGRAMM), argumente);
         EXPECT_TRUE(m_p.waitForStarted(30'000)) << m_p.errorString().toStdString();
     }
     ~EchterLauf() { Toete(); }
@@ -79,9 +87,9 @@ public:
     }
     void Signal(int nummer) { ::kill(pid_t(m_p.processId()), nummer); }
     // Waits for its end: true when it ended by itself with 0, as its quit ends it.
-    bool Ende()
+    bool Ende(int ms = 120'000)
     {
-        if (m_p.state() != QProcess::NotRunning && !m_p.waitForFinished(120'000))
+        if (m_p.state() != QProcess::NotRunning && !m_p.waitForFinished(ms))
             return false;
         for (const QByteArray &z : m_p.readAllStandardOutput().split('\n'))
             if (!z.isEmpty())
@@ -125,7 +133,8 @@ protected:
     }
 
     // A home of its own whose connection file names a damaged copy of the collection; the copy.
-    QString Heim(const QString &name, bool grosse = false)
+    // A sound one where beschaedigt is not set.
+    QString Heim(const QString &name, bool grosse = false, bool beschaedigt = true)
     {
         const QString heim = QDir(dir.path()).filePath(name);
         const QString datei = QDir(heim).filePath(QStringLiteral("Sammlung.rsd"));
@@ -140,7 +149,8 @@ protected:
                              {QStringLiteral("Wert"), QStringLiteral("1")}});
             d->Close();
         }
-        Beschaedigung::Ueberschreibe(datei, QStringLiteral("Modelle"));
+        if (beschaedigt)
+            Beschaedigung::Ueberschreibe(datei, QStringLiteral("Modelle"));
         Verbindungsdatei::Felder f;
         f.typ = 3;
         f.pfad = datei;
@@ -148,6 +158,21 @@ protected:
         EXPECT_TRUE(Verbindungsdatei::Schreibe(f, daten));
         EXPECT_TRUE(Verbindungsdatei::SchreibeDatei(
             QDir(heim).filePath(QStringLiteral(".config/Gleisbuch/Gleisbuch.ini")), daten));
+        return datei;
+    }
+    // A home as Heim's whose file the program has had open before: it started on it, sound,
+    // and quit. Its next start reads the damaged file beside the main window.
+    QString GebrauchtesHeim(const QString &name)
+    {
+        const QString datei = Heim(name, false, false);
+        {
+            EchterLauf lauf(QFileInfo(datei).path(), temp, {});
+            EXPECT_TRUE(lauf.Warte(QStringLiteral("bereit")))
+                << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+            lauf.Signal(SIGTERM);
+            EXPECT_TRUE(lauf.Ende());
+        }
+        Beschaedigung::Ueberschreibe(datei, QStringLiteral("Modelle"));
         return datei;
     }
     // The folders of the program's copies in the temporary folder.
@@ -221,6 +246,65 @@ TEST_F(SignalTest, ASignalWhileTheStartAsksEndsItAsItsQuitDoes)
     EXPECT_EQ(Kopien(), QStringList());
     EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(datei))) << "the lock stays";
     EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "written into the file";
+}
+
+// A SIGTERM or SIGINT while the file is still being checked ends the run, also after keys were
+// typed meanwhile: while the start waits for the check (a write into a file first opened here),
+// and while the main window is up beside it (a file used before). Nobody is asked, nothing is
+// written, and the lock is let go.
+TEST_F(SignalTest, ASignalWhileTheFileIsCheckedEndsTheRunAfterKeysToo)
+{
+    const struct
+    {
+        const char *name;
+        bool gebraucht;
+    } faelle[] = {{"the start waits for it", false}, {"beside the main window", true}};
+    for (const auto &fall : faelle) {
+        for (const int nummer : {SIGTERM, SIGINT}) {
+            SCOPED_TRACE(std::string(fall.name) + ", signal " + std::to_string(nummer));
+            const QString name = QStringLiteral("pruefung%1%2").arg(fall.gebraucht).arg(nummer);
+            const QString datei = fall.gebraucht ? GebrauchtesHeim(name) : Heim(name);
+            const std::string vorher = Beschaedigung::Pruefsumme(datei);
+            EchterLauf lauf(QFileInfo(datei).path(), temp, {QStringLiteral("tasten:abc")}, {},
+                            true);
+            ASSERT_TRUE(lauf.Warte(QStringLiteral("antwort tasten")))
+                << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(lauf.Fragen(), QStringList()) << "asked before the check had ended";
+            lauf.Signal(nummer);
+            EXPECT_TRUE(lauf.Ende(60'000)) << "it did not quit by itself";
+            EXPECT_EQ(lauf.Fragen(), QStringList())
+                << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(Kopien(), QStringList());
+            EXPECT_FALSE(QFileInfo::exists(DBSperre::SperrDatei(datei))) << "the lock stays";
+            EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "written into the file";
+        }
+    }
+}
+
+// A file named on the command line while the file of the connection is still being checked:
+// its box comes once the damaged file's question and what followed are answered, never over or
+// under another box, where a window manager shows one of them behind the other.
+TEST_F(SignalTest, AFileNamedOnTheCommandLineIsToldOnceTheDamagedFileIsAnswered)
+{
+    const QString datei = GebrauchtesHeim(QStringLiteral("argument"));
+    const QString anderes = QDir(dir.path()).filePath(QStringLiteral("Andere.rsd"));
+    ASSERT_TRUE(QFile::copy(klein->pfad, anderes));
+    EchterLauf lauf(QFileInfo(datei).path(), temp,
+                    {DBPruefung::ResNurLesen(), QStringLiteral("OK"), QStringLiteral("OK")},
+                    {anderes}, true);
+    const QString dokument = QStringLiteral("frage ")
+        + StringUtils::ErsetzeText(app::ResOpenByEvent()).section(QLatin1Char('\r'), 0, 0);
+    ASSERT_TRUE(lauf.Warte(dokument)) << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(lauf.Warte(QStringLiteral("bereit")))
+        << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+    lauf.Signal(SIGTERM);
+    EXPECT_TRUE(lauf.Ende(60'000));
+    const QStringList fragen = lauf.Fragen();
+    ASSERT_EQ(fragen.size(), 3) << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fragen.at(0).startsWith(Frage(datei))) << fragen.at(0).toStdString();
+    EXPECT_TRUE(fragen.at(2).startsWith(dokument)) << fragen.at(2).toStdString();
+    EXPECT_EQ(lauf.zeilen.filter(QRegularExpression(QStringLiteral("^ueber "))), QStringList())
+        << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
 }
 
 // A SIGTERM while the damaged file is still being read, into the read-only run's copy or into
