@@ -185,6 +185,7 @@ Karte::Karte(const Seiten::Datei &datei, const QStringList &tabellen)
     const quint32 n = m_datei.Anzahl();
     m_besitz.assign(size_t(n) + 1, Frei);
     m_besitzer.assign(size_t(n) + 1, 0);
+    m_ohneKette.assign(size_t(n) + 1, 0);
     for (quint32 s = 1; s <= n; ++s)
         if (m_datei.Verwaltung(s))
             m_besitz[s] = Verwaltung;
