@@ -18,6 +18,7 @@
 #include "framework/Hooks.h"
 #include "gui/app/App.h"
 #include "gui/app/DatenbankMenue.h"
+#include "gui/mainwindow/Hauptliste.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/ui/FortschrittFenster.h"
 
@@ -198,9 +199,10 @@ Halt laufeBeschaedigt(const Beschaedigt &b)
         uhr.restart();
         cpu = jetztCpu;
         Modelle *m = Modelle::Offen();
-        if (!gemeldet || !m || !Schreibschutz::Aktiv() || ++ruhig < 30)
+        if (!gemeldet || !m || !Schreibschutz::Aktiv() || m->Liste().BautNebenher()
+            || ++ruhig < 30)
             return;
-        // The window goes on with the copy, and nothing is left to do.
+        // The window goes on with the copy, its list read, and nothing is left to do.
         takt.stop();
         h.zeilen = m->GetListAnzahl();
         QElapsedTimer anker;

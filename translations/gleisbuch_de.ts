@@ -396,6 +396,21 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Außerdem nicht gelesen:</translation>
     </message>
     <message>
+        <source>These models are there with pictures that are damaged, kept as they were read:</source>
+        <comment>ResBeschaedigteBilder</comment>
+        <translation>Diese Modelle sind da, mit beschädigten Bildern, die so behalten wurden, wie sie gelesen wurden:</translation>
+    </message>
+    <message>
+        <source>picture ^1 damaged</source>
+        <comment>ResBildBeschaedigt</comment>
+        <translation>Bild ^1 beschädigt</translation>
+    </message>
+    <message>
+        <source>damaged pictures of ^2: ^1</source>
+        <comment>ResBilderBeschaedigt</comment>
+        <translation>beschädigte Bilder von ^2: ^1</translation>
+    </message>
+    <message>
         <source>item no. ^1</source>
         <comment>ResArtikelNummer</comment>
         <translation>Art.-Nr. ^1</translation>
@@ -572,6 +587,11 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <source>One model cannot be read in full, because the database is damaged; the export leaves out what cannot be read:</source>
         <comment>ResAusgelassenEins</comment>
         <translation>Ein Modell kann nicht vollständig gelesen werden, weil die Datenbank beschädigt ist; der Export lässt weg, was nicht gelesen werden kann:</translation>
+    </message>
+    <message>
+        <source>The damaged database lost these pictures, and the export holds them as their files on the disk hold them, which may differ from the pictures the database held:</source>
+        <comment>ResAusDateien</comment>
+        <translation>Die beschädigte Datenbank hat diese Bilder verloren; der Export enthält sie so, wie ihre Dateien auf dem Datenträger sie enthalten, was von den Bildern der Datenbank abweichen kann:</translation>
     </message>
 </context>
 <context>
@@ -4601,6 +4621,18 @@ PostgreSQL-Server</translation>
         <source>^1: picture ^2 cannot be read and is left out</source>
         <comment>ResMangelBild</comment>
         <translation>^1: Bild ^2 kann nicht gelesen werden und wird ausgelassen</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>^1: left out, as its history entry is not imported</source>
+        <comment>ResMangelOhneHistorie</comment>
+        <translation>^1: wird ausgelassen, weil der Historieneintrag dazu nicht importiert wird</translation>
+    </message>
+    <message>
+        <location filename="../src/core/sync/SyncDateiPruefen.cpp" line="+1"/>
+        <source>^1: left out, as its model is not imported</source>
+        <comment>ResMangelOhneModell</comment>
+        <translation>^1: wird ausgelassen, weil das Modell dazu nicht importiert wird</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,16 @@ std::shared_ptr<Datenbank> Datenbank::OeffnePostgreSQL(const QString &name, cons
 {
     return detail::PgDatenbank::Oeffne(name, host, port, user, password);
 }
+void Datenbank::HalteSperre(std::shared_ptr<void> sperre)
+{
+    if (!sperre)
+        return;
+    if (m_sperre)
+        sperre = std::make_shared<std::pair<std::shared_ptr<void>, std::shared_ptr<void>>>(
+            std::move(m_sperre), std::move(sperre));
+    m_sperre = std::move(sperre);
+}
+
 void Datenbank::Close()
 {
     if (m_connection.isEmpty())

@@ -290,8 +290,9 @@ public:
     // A server connection that broke (the server stopped, the network went): each statement
     // fails with DBFehlerVerbindung until the connection is made again.
     virtual bool VerbindungVerloren() const { return false; }
-    // Keeps the lock of a local database file until the connection closes.
-    void HalteSperre(std::shared_ptr<void> sperre) { m_sperre = std::move(sperre); }
+    // Keeps the lock of a local database file (or whatever must outlive the connection's file)
+    // until the connection closes, with what it keeps already; an empty one changes nothing.
+    void HalteSperre(std::shared_ptr<void> sperre);
 
     // Holds the writes of a local file (DatenbankSchreibschutz.cpp): before a statement that
     // would change the file runs, halt is called, outside the library, for as long as the hold

@@ -242,6 +242,9 @@ done <<'FAELLE'
 1|core/db/DBWechsel.h|gb::DatenbankPtr VerbindeServer(bool melden, bool *nein);
 1|core/overviews/A.cpp|auto f = &DBWechsel::VerbindeServer;
 1|core/overviews/A.cpp|using DBWechsel::VerbindeServer;
+1|core/sync/A.cpp|DBWechsel::InVerbindungsfelder({name, boese, 5432, user, {}});
+1|core/overviews/A.cpp|    DBWechsel::UebernehmeLogin(name, host, port, user, {});
+0|gui/dbadmin/ServerEingabe.cpp|    DBWechsel::UebernehmeLogin(name, host, port, user, passwort);
 0|core/db/DBStart.cpp|        db = DBWechsel::VerbindeServer(true, &abgewiesen);
 0|core/db/DBWechselServer.h|gb::DatenbankPtr VerbindeServer(bool melden, bool *nein);
 0|gui/dbadmin/KopiereDBLokal.cpp|return K([] { return DBWechsel::VerbindeServer(false); }, z);
@@ -249,29 +252,72 @@ done <<'FAELLE'
 0|core/sync/A.cpp|const bool ok = VerbindeServerNeu(port);
 FAELLE
 
-# Its header is included only where it may be picked: in core by those files, never by a
-# header there, which would hand it on.
-offenerKopf() {
-    include "$1" "$2" "$3" "${4:-}"
-    [[ "$got" != 1 ]] || grep -q "picks the open database" "$err" \
-        || failed "$2 with '$3': the message does not say it picks the open database"
-}
-offenerKopf 1 core/overviews/ZugUebersicht.cpp '#include "core/prefs/OffeneDatenbank.h"'
-offenerKopf 1 core/db/A.cpp '#include "../prefs/OffeneDatenbank.h"' core/prefs/OffeneDatenbank.h
-offenerKopf 1 core/db/DBWechsel.h '#include <core/prefs/OffeneDatenbank.h>'
-offenerKopf 0 core/db/DBWechsel.cpp '#include "core/prefs/OffeneDatenbank.h"'
-offenerKopf 0 gui/mainwindow/A.h '#include "core/prefs/OffeneDatenbank.h"'
-serverKopf() {
-    include "$1" "$2" "$3" "${4:-}"
-    [[ "$got" != 1 ]] || grep -q "connects to the program's server" "$err" \
-        || failed "$2 with '$3': the message does not say it connects to the program's server"
-}
-serverKopf 1 core/overviews/ZugUebersicht.cpp '#include "core/db/DBWechselServer.h"'
-serverKopf 1 core/dbadmin/DBKopieren.cpp '#include "../db/DBWechselServer.h"' \
-    core/db/DBWechselServer.h
-serverKopf 1 core/db/DBWechsel.h '#include "./DBWechselServer.h"' core/db/DBWechselServer.h
-serverKopf 0 core/db/DBStart.cpp '#include "core/db/DBWechselServer.h"'
-serverKopf 0 gui/dbadmin/ServerEingabe.cpp '#include "core/db/DBWechselServer.h"'
+# The headers of the ways to them are included only where they may be taken: in core by those
+# files, never by a header there, which would hand them on.
+declare -A weg=([offen]="picks the open database" [server]="connects to the program's server"
+    [felder]="reaches the login of the program's server" [speicher]="reaches the credential store")
+while IFS='|' read -r want art file directive named; do
+    include "$want" "$file" "$directive" "$named"
+    [[ "$got" != 1 ]] || grep -q "${weg[$art]}" "$err" \
+        || failed "$file with '$directive': the message does not say that it ${weg[$art]}"
+done <<'FAELLE'
+1|offen|core/overviews/ZugUebersicht.cpp|#include "core/prefs/OffeneDatenbank.h"|
+1|offen|core/db/A.cpp|#include "../prefs/OffeneDatenbank.h"|core/prefs/OffeneDatenbank.h
+1|offen|core/db/DBWechsel.h|#include <core/prefs/OffeneDatenbank.h>|
+0|offen|core/db/DBWechsel.cpp|#include "core/prefs/OffeneDatenbank.h"|
+0|offen|gui/mainwindow/A.h|#include "core/prefs/OffeneDatenbank.h"|
+1|server|core/overviews/ZugUebersicht.cpp|#include "core/db/DBWechselServer.h"|
+1|server|core/dbadmin/DBKopieren.cpp|#include "../db/DBWechselServer.h"|core/db/DBWechselServer.h
+1|server|core/db/DBWechsel.h|#include "./DBWechselServer.h"|core/db/DBWechselServer.h
+0|server|core/db/DBStart.cpp|#include "core/db/DBWechselServer.h"|
+0|server|gui/dbadmin/ServerEingabe.cpp|#include "core/db/DBWechselServer.h"|
+1|felder|core/overviews/ZugUebersicht.cpp|#include "core/prefs/Verbindungsfelder.h"|
+1|felder|core/sync/A.cpp|#include "../prefs/Verbindungsfelder.h"|core/prefs/Verbindungsfelder.h
+1|felder|core/prefs/GlobaleDaten.h|#include "./Verbindungsfelder.h"|core/prefs/Verbindungsfelder.h
+0|felder|core/prefs/VoreinstellungenDatei.cpp|#include "core/prefs/Verbindungsfelder.h"|
+0|felder|core/db/DBWechsel.cpp|#include "core/prefs/Verbindungsfelder.h"|
+0|felder|gui/dbadmin/A.cpp|#include "core/prefs/Verbindungsfelder.h"|
+1|speicher|core/sync/A.cpp|#include <framework/Schluesselbund.h>|
+1|speicher|core/prefs/Verbindungsdatei.h|#include "framework/Schluesselbund.h"|
+0|speicher|core/db/DBStart.cpp|#include "framework/Schluesselbund.h"|
+0|speicher|framework/Schluesselbund.cpp|#include "framework/Schluesselbund.h"|
+0|speicher|gui/app/A.cpp|#include "framework/Schluesselbund.h"|
+FAELLE
+
+# The connection fields name the server of the program and hold its password: in core only the
+# files of the list name them, and the credential store, where the password lives.
+while IFS='|' read -r want file line what; do
+    code "$want" "$file" "$line" "$what"
+done <<'FAELLE'
+1|core/sync/A.cpp|const QString pw = GlobaleDaten :: DatenbankPassword;|reaches the login
+1|core/dbadmin/DBKopieren.cpp|using GlobaleDaten::DatenbankHost;|reaches the login
+1|core/db/A.cpp|    if (::GlobaleDaten::DatenbankPort == 0)|reaches the login
+1|core/sync/A.cpp|Schluesselbund::Aktuell().Lese(schluessel, pw);|reaches the credential store
+1|core/overviews/A.cpp|auto s = Schluesselbund :: Desktop();|reaches the credential store
+1|core/sync/A.cpp|class Dieb : public Schluesselbund|reaches the credential store
+0|core/prefs/VoreinstellungenDatei.cpp|    GlobaleDaten::DatenbankPassword.clear();|
+0|core/db/DBStart.cpp|    if (GlobaleDaten::DatenbankPassword.isEmpty()) {|
+0|core/db/DBStart.cpp|        Schluesselbund::Aktuell().ErstmalsNichtGehalten(k);|
+0|core/dbadmin/DBKopieren.cpp|return a.DatenbankName() == b.DatenbankName();|
+0|core/db/A.cpp|    const QString pfad = GlobaleDaten::DatenbankPfad;|
+0|core/dbadmin/ServerSemaphore.cpp|auto k = Verbindungsdatei::SchluesselbundName(h, p, n, u);|
+0|core/overviews/A.cpp|// not GlobaleDaten::DatenbankPassword, nor Schluesselbund|
+0|gui/dbadmin/A.cpp|    m_name->setText(GlobaleDaten::DatenbankName);|
+0|gui/app/A.cpp|Schluesselbund::Setze(Schluesselbund::Desktop());|
+0|framework/Schluesselbund.cpp|Schluesselbund &Schluesselbund::Aktuell()|
+FAELLE
+# A connection to the program's server from the fields, as a file of core would write it; a
+# qualifier at the end of its line, and a name spliced by a backslash.
+lines 1 core/overviews/ZugUebersicht.cpp "reaches the login of the program's server" \
+    'auto db = gb::Datenbank::OeffnePostgreSQL(GlobaleDaten::DatenbankName,
+    GlobaleDaten::DatenbankHost, GlobaleDaten::DatenbankPort, GlobaleDaten::DatenbankUserName,
+    GlobaleDaten::DatenbankPassword);'
+probe core/sync/A.cpp "const QString pw = GlobaleDaten::"$'
+'"    DatenbankPassword;"
+[[ "$got" == 1 ]] && grep -q "core/sync/A.cpp:2: reaches the login" "$err" \
+    || failed "the password named across a line break: exit $got, expected 1"
+lines 1 core/overviews/A.cpp "reaches the login" 'const QString pw = GlobaleDaten::DatenbankPass\
+word;'
 
 # A thread started anywhere but in the worker facility fails, every way of starting one; the
 # facility's own files, the count of cores, sleeping and comments pass.
@@ -401,7 +447,6 @@ calls 0 "" core/db/A.cpp "$ruft" core/db/C.cpp "$nutzt" core/util/B.cpp "$hoch" 
 calls 1 "unity_0_cxx.cxx|core/db/A.cpp|core/util/B.cpp|one object" core/db/A.cpp "$ruft" \
     core/util/B.cpp "$hoch" Unity/unity_0_cxx.cxx '#include "@core/db/A.cpp"
 #include "@core/util/B.cpp"'
-#include "core/prefs/OffeneDatenbank.h"
 calls 1 "core/neu|no place" core/neu/A.cpp "$ruft" core/util/B.cpp "$hoch"
 # The open database asked by an object of core, whatever its source spelled: only where its
 # files may, or beside one of them in a batch, where the sources are checked.
@@ -451,6 +496,58 @@ calls 1 "core/sync/A.cpp|DBWechsel::LoginVorschlag()|server" core/sync/A.cpp \
 int a() { return DBWechsel::LoginVorschlag(); }' core/db/DBWechsel.cpp "$server"
 calls 0 "" core/db/DBStart.cpp 'namespace DBWechsel { int VerbindeServer(bool, bool *); }
 int start() { return DBWechsel::VerbindeServer(true, nullptr); }' core/db/DBWechsel.cpp "$server"
+calls 1 "core/sync/A.cpp|DBWechsel::InVerbindungsfelder(int)|server" core/sync/A.cpp \
+    'namespace DBWechsel { void InVerbindungsfelder(int); }
+void a() { DBWechsel::InVerbindungsfelder(1); }'
+# The connection fields and the credential store, by a declaration of their own that no text of
+# the source spells; the files of the list may, and so may the windows.
+felder='namespace GlobaleDaten { int DatenbankHost = 1; int DatenbankPassword = 2; }'
+passwort='extern int pw asm("_ZN12GlobaleDaten17DatenbankPasswordE");
+int lies() { return pw; }'
+calls 1 "core/overviews/ZugUebersicht.cpp|GlobaleDaten::DatenbankPassword|login of the program" \
+    core/overviews/ZugUebersicht.cpp "$passwort" core/prefs/VoreinstellungenDatei.cpp "$felder"
+calls 1 "core/sync/A.cpp|GlobaleDaten::DatenbankHost|login of the program" core/sync/A.cpp \
+    '#define RAUM(a, b) a##b
+namespace RAUM(Globale, Daten) { extern int RAUM(Datenbank, Host); }
+int a() { return RAUM(Globale, Daten)::RAUM(Datenbank, Host); }' \
+    core/prefs/VoreinstellungenDatei.cpp "$felder"
+calls 0 "" core/db/DBStart.cpp "$passwort" core/prefs/VoreinstellungenDatei.cpp "$felder"
+calls 0 "" gui/dbadmin/A.cpp "$passwort" core/prefs/VoreinstellungenDatei.cpp "$felder"
+speicher='struct Schluesselbund { static Schluesselbund &Aktuell(); virtual bool Lese(int) = 0; };'
+calls 1 "core/sync/A.cpp|Schluesselbund::Aktuell()|credential store" core/sync/A.cpp \
+    "$speicher"'
+bool a() { return Schluesselbund::Aktuell().Lese(1); }'
+calls 0 "" core/db/DBStart.cpp "$speicher"'
+bool a() { return Schluesselbund::Aktuell().Lese(1); }'
+calls 0 "" core/dbadmin/ServerSemaphore.cpp \
+    'namespace Verbindungsdatei { int SchluesselbundName(int); }
+int a() { return Verbindungsdatei::SchluesselbundName(1); }'
+# Behind gb::Datenbank, in every file of core: the list of connections of Qt's SQL module, the
+# driver's handle and the libraries; the questions the framework's inline functions ask pass.
+qsql='struct QSqlDriver; struct QSqlDatabase { static int connectionNames();
+static QSqlDatabase database(int); QSqlDriver *driver() const; bool isOpen() const;
+int hostName() const; int port() const; };'
+calls 1 "core/overviews/A.cpp|QSqlDatabase::connectionNames()|behind gb::Datenbank" \
+    core/overviews/A.cpp "$qsql"'
+bool a() { return QSqlDatabase::database(QSqlDatabase::connectionNames()).isOpen(); }'
+calls 1 "core/db/DBStart.cpp|QSqlDatabase::driver() const|behind gb::Datenbank" \
+    core/db/DBStart.cpp "$qsql"'
+void *a(const QSqlDatabase &d) { return d.driver(); }'
+calls 1 "core/sync/A.cpp|PQpass|behind gb::Datenbank" core/sync/A.cpp \
+    'extern "C" char *PQpass(const void *);
+char *a(const void *c) { return PQpass(c); }'
+calls 1 "core/db/A.cpp|sqlite3_db_filename|behind gb::Datenbank" core/db/A.cpp \
+    'extern "C" const char *sqlite3_db_filename(void *, const char *);
+const char *a(void *h) { return sqlite3_db_filename(h, "main"); }'
+calls 0 "" core/dbadmin/DBKopieren.cpp "$qsql"'
+bool a(const QSqlDatabase &d) { return d.isOpen() && d.hostName() == 1 && d.port() == 2; }'
+calls 0 "" framework/DatenbankPg.cpp 'extern "C" char *PQpass(const void *);
+char *a(const void *c) { return PQpass(c); }'
+# The holder's object holds it alone: every function it defines counts as a way.
+calls 1 "unity_0_cxx.cxx|core/prefs/OffeneDatenbank.cpp|compiled alone" \
+    core/prefs/OffeneDatenbank.cpp "$offen" core/prefs/VoreinstellungenDatei.cpp "$felder" \
+    Unity/unity_0_cxx.cxx '#include "@core/prefs/OffeneDatenbank.cpp"
+#include "@core/prefs/VoreinstellungenDatei.cpp"'
 # What the compiler reads before every file of core (the precompiled headers) carries no way to
 # the open database there, itself or through a header of ours.
 zusatz="-Winvalid-pch -include @/Kopf/cmake_pch.hxx"
@@ -462,6 +559,10 @@ calls 1 "Kopf/cmake_pch.hxx|core/db/DBWechselServer.h|server" \
     Kopf/cmake_pch.hxx '#include <core/db/Alles.h>' core/overviews/A.cpp "$ruft" \
     core/util/B.cpp "$hoch" core/db/Alles.h '#include "DBWechselServer.h"' \
     core/db/DBWechselServer.h 'int VerbindeServer();'
+calls 1 "Kopf/cmake_pch.hxx|core/prefs/Verbindungsfelder.h|login of the program" \
+    Kopf/cmake_pch.hxx '#include "@core/prefs/GlobaleDaten.h"' core/sync/A.cpp "$ruft" \
+    core/util/B.cpp "$hoch" core/prefs/GlobaleDaten.h '#include "Verbindungsfelder.h"' \
+    core/prefs/Verbindungsfelder.h 'extern int DatenbankPassword;'
 calls 0 "" Kopf/cmake_pch.hxx '#include <vector>
 #include <core/util/B.h>' core/overviews/A.cpp "$ruft" core/util/B.cpp "$hoch" \
     core/util/B.h 'int hoch(int);'

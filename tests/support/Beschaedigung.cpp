@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <utility>
 
 namespace Beschaedigung {
 
@@ -68,6 +70,65 @@ int zahl(const QString &pfad, const QString &sql, const QVariantList &werte, QSt
     }
 }
 
+// The first and the last row ID of the cells of a leaf of table rows; nullopt for another
+// kind of page.
+std::optional<std::pair<qint64, qint64>> rowids(const QByteArray &seite)
+{
+    const auto *p = reinterpret_cast<const uchar *>(seite.constData());
+    const qsizetype n = seite.size();
+    if (n < 8 || p[0] != 0x0d)
+        return std::nullopt;
+    const auto varint = [&](qsizetype &i, quint64 &v) {
+        v = 0;
+        for (int k = 0; k < 9 && i < n; ++k) {
+            const uchar b = p[i++];
+            if (k == 8) {
+                v = (v << 8) | b;
+                return true;
+            }
+            v = (v << 7) | (b & 0x7f);
+            if (!(b & 0x80))
+                return true;
+        }
+        return false;
+    };
+    const int zellen = (p[3] << 8) | p[4];
+    std::optional<std::pair<qint64, qint64>> out;
+    for (int z = 0; z < zellen && 8 + 2 * z + 1 < n; ++z) {
+        qsizetype i = (p[8 + 2 * z] << 8) | p[9 + 2 * z];
+        quint64 laenge = 0, rowid = 0;
+        if (!varint(i, laenge) || !varint(i, rowid))
+            return std::nullopt;
+        if (!out)
+            out = std::pair {qint64(rowid), qint64(rowid)};
+        out->second = qint64(rowid);
+    }
+    return out;
+}
+
+QByteArray seite(const QString &pfad, int nr, int groesse)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(nr - 1) * groesse))
+        return {};
+    return f.read(groesse);
+}
+
+// The leaf pages of name in the file, in the order of their numbers (SQLite's own map).
+std::vector<int> blaetter(const QString &pfad, const QString &name)
+{
+    std::vector<int> out;
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+    gb::RowSet rs = db->SQLSelect(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND "
+                                                 "pagetype = 'leaf' ORDER BY pageno"),
+                                  {name});
+    for (; !rs.AfterLastRow(); rs.MoveNext())
+        out.push_back(rs.Value(0).toInt());
+    rs.Close();
+    db->Close();
+    return out;
+}
+
 } // namespace
 
 Schaden &Schaden::operator+=(const Schaden &anderer)
@@ -77,6 +138,7 @@ Schaden &Schaden::operator+=(const Schaden &anderer)
         von = anderer.von;
     if (fehler.isEmpty())
         fehler = anderer.fehler;
+    wieGelesen = wieGelesen || anderer.wieGelesen;
     return *this;
 }
 
@@ -329,7 +391,110 @@ Schaden Fehlgeleitet(const QString &pfad, const QString &von, Welche welcheVon, 
                         BlattSeite(pfad, auf, QStringLiteral("leaf"), welcheAuf));
 }
 
-std::vector<Fall> Faelle(bool seiteEins)
+Schaden Vertauscht(const QString &pfad, const QString &tabelle, const QString &spalte)
+{
+    Schaden s;
+    // The two values: the first two rows whose values of the column are of the same length.
+    QByteArray werte[2];
+    try {
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+        gb::RowSet rs = db->SQLSelect(
+            QStringLiteral("SELECT a.%2, b.%2 FROM %1 a JOIN %1 b ON length(a.%2) = length(b.%2) "
+                           "AND a.rowid < b.rowid WHERE length(a.%2) > 0 ORDER BY a.rowid LIMIT 1")
+                .arg(tabelle, spalte));
+        if (!rs.AfterLastRow())
+            for (int i = 0; i < 2; ++i)
+                werte[i] = rs.Value(i).toByteArray();
+        rs.Close();
+        db->Close();
+    } catch (const gb::DBFehler &e) {
+        s.fehler = e.message();
+        return s;
+    }
+    if (werte[0].isEmpty()) {
+        s.fehler = QStringLiteral("%1 holds no two values of %2 of the same length")
+                       .arg(tabelle, spalte);
+        return s;
+    }
+    const int groesse = groesseAusKopf(pfad);
+    QFile f(pfad);
+    if (groesse < 512 || !f.open(QIODevice::ReadOnly)) {
+        s.fehler = f.errorString();
+        return s;
+    }
+    const QByteArray datei = f.readAll();
+    f.close();
+    // Each value's chain and the place in it of the page that holds the bytes from its middle.
+    const std::vector<std::vector<int>> ketten = Ketten(pfad, tabelle);
+    const auto finde = [&](const QByteArray &wert, size_t &kette, size_t &stelle) {
+        // A few bytes that lie on one page: near the middle, off a page's edge.
+        for (const qsizetype von : {wert.size() / 2, wert.size() / 2 + 1000}) {
+            const QByteArray mitte = wert.mid(von, 32);
+            for (kette = 0; kette < ketten.size(); ++kette)
+                for (stelle = 0; stelle < ketten[kette].size(); ++stelle)
+                    if (datei.mid(qint64(ketten[kette][stelle] - 1) * groesse + 4, groesse - 4)
+                            .contains(mitte))
+                        return true;
+        }
+        return false;
+    };
+    size_t ka = 0, sa = 0, kb = 0, sb = 0;
+    if (!finde(werte[0], ka, sa) || !finde(werte[1], kb, sb) || sa >= ketten[kb].size()) {
+        s.fehler = QStringLiteral("no page in the middle of both values of %1").arg(spalte);
+        return s;
+    }
+    const int auf = ketten[ka][sa];
+    const QByteArray bytes = datei.mid(qint64(ketten[kb][sa] - 1) * groesse + 4, groesse - 4);
+    s.fehler = schreibe(pfad, auf, groesse, 4, bytes);
+    if (s.ok()) {
+        s.seiten.push_back(auf);
+        s.wieGelesen = true;
+    }
+    return s;
+}
+
+Schaden Fremd(const QString &pfad, const QString &anderes, const QString &name, Welche welche)
+{
+    Schaden s;
+    const int groesse = groesseAusKopf(pfad);
+    if (groesse < 512 || groesseAusKopf(anderes) != groesse) {
+        s.fehler = QStringLiteral("%1 and %2 differ in their page size").arg(pfad, anderes);
+        return s;
+    }
+    const int auf = BlattSeite(pfad, name, QStringLiteral("leaf"), welche);
+    if (auf < 2) {
+        s.fehler = QStringLiteral("%1 has no such leaf").arg(name);
+        return s;
+    }
+    // A table's leaf of the other file that holds the same row IDs, as the pages above it
+    // expect them; an index's in the same place.
+    int von = BlattSeite(anderes, name, QStringLiteral("leaf"), welche);
+    if (const auto eigene = rowids(seite(pfad, auf, groesse))) {
+        von = 0;
+        for (const int b : blaetter(anderes, name))
+            if (rowids(seite(anderes, b, groesse)) == eigene)
+                von = b;
+    }
+    const QByteArray bytes = von < 2 ? QByteArray() : seite(anderes, von, groesse);
+    if (bytes.size() != groesse) {
+        s.fehler = QStringLiteral("%1 has no leaf of %2 that fits").arg(anderes, name);
+        return s;
+    }
+    s.fehler = schreibe(pfad, auf, groesse, 0, bytes);
+    if (s.ok())
+        s.seiten.push_back(auf);
+    return s;
+}
+
+QStringList FremdeTabellen()
+{
+    return {QStringLiteral("Modelle"),     QStringLiteral("Historie"),
+            QStringLiteral("ErsatzTeile"), QStringLiteral("Lebenslauf"),
+            QStringLiteral("Funktionen"),  QStringLiteral("Zugbildung"),
+            QStringLiteral("Dokumente")};
+}
+
+std::vector<Fall> Faelle(bool seiteEins, const QString &anderes)
 {
     const auto s = [](const char *t) { return QString::fromLatin1(t); };
     const auto s_ = s;
@@ -410,6 +575,10 @@ std::vector<Fall> Faelle(bool seiteEins)
          [=](const QString &p) {
              return Seiten(p, {BlattSeite(p, s("Modelle")), BlattSeite(p, s("ModelleListe"))});
          }},
+        {"a middle page of a JPEG over another's of the same length", "jpeg-seite-vertauscht",
+         [=](const QString &p) { return Vertauscht(p, s("Modelle"), s("Bild1JPEG")); }},
+        {"a middle page of a PNG over another's of the same length", "png-seite-vertauscht",
+         [=](const QString &p) { return Vertauscht(p, s("Modelle"), s("Bild1PNG")); }},
     };
     const auto groesse
         = [](int g) { return [g](const QString &p) { return Seitengroesse(p, g); }; };
@@ -436,6 +605,21 @@ std::vector<Fall> Faelle(bool seiteEins)
     if (seiteEins)
         faelle.push_back({"page 1 behind its header, zeros", "seite-eins",
                           [](const QString &p) { return Schema(p); }});
+    if (!anderes.isEmpty()) {
+        // The names live as long as the cases: the list is made once.
+        static std::vector<std::pair<std::string, std::string>> namen;
+        if (namen.empty())
+            for (const QString &t : FremdeTabellen())
+                namen.emplace_back(QStringLiteral("a leaf of another collection's %1 over its own")
+                                       .arg(t)
+                                       .toStdString(),
+                                   QStringLiteral("fremd-%1").arg(t.toLower()).toStdString());
+        const QStringList tabellen = FremdeTabellen();
+        for (qsizetype i = 0; i < tabellen.size(); ++i)
+            faelle.push_back(
+                {namen[size_t(i)].first.c_str(), namen[size_t(i)].second.c_str(),
+                 [anderes, t = tabellen.at(i)](const QString &p) { return Fremd(p, anderes, t); }});
+    }
     return faelle;
 }
 

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -138,6 +139,9 @@ struct Schaden
     std::vector<int> seiten;
     int von = 0;
     QString fehler;
+    // The pages hit hold bytes of another value of the same kind in a chain left whole: what is
+    // stored across them reads, with other bytes (Rettungsmass::Bewerte's wieGelesen).
+    bool wieGelesen = false;
 
     bool ok() const { return fehler.isEmpty(); }
     // Both damages together, as one that hit both their pages.
@@ -191,6 +195,19 @@ Schaden Fehlgeleitet(const QString &pfad, int von, int auf);
 Schaden Fehlgeleitet(const QString &pfad, const QString &von, Welche welcheVon, const QString &auf,
                      Welche welcheAuf);
 
+// A page in the middle of the bytes of a large value of the table tabelle, the first of the
+// column spalte of two rows that hold values of the same length there, overwritten by the page
+// at the same place of the second one's chain, the first page's pointer to its next page kept:
+// the chain stays whole, and its value ends as it did, with bytes of the other in its middle.
+Schaden Vertauscht(const QString &pfad, const QString &tabelle, const QString &spalte);
+// A leaf page of the table or index name in the file anderes, another collection of the program
+// of the same page size, copied over the leaf of name in the file at pfad (welche): a restore of
+// the wrong file's block, or a write meant for the other file. Its rows are sound rows of the
+// same table with the other file's IDs, and a table's leaf is the one of the same row IDs, so
+// that every page of the file still reads sound; fehler says where the other file has none.
+Schaden Fremd(const QString &pfad, const QString &anderes, const QString &name,
+              Welche welche = Welche::Zweite);
+
 // A kind of damage a rescue is measured on, done to a copy of a collection that Sammlung::Fuelle
 // made with every kind of record.
 struct Fall
@@ -209,8 +226,13 @@ struct Fall
 // page and by 22 % of its pages, a leaf of models lost together with a leaf of the list's index,
 // the header's page size written as another (4096, 1024, 65536), its count of pages written as
 // far too small (half the file's, 2) and as larger than the file, the count of cells of the models'
-// leaf with a picture written as 65535 and as one whose pointers do not fit; with seiteEins also
-// page 1 behind its header (zeros).
-std::vector<Fall> Faelle(bool seiteEins = false);
+// leaf with a picture written as 65535 and as one whose pointers do not fit, a middle page of a
+// model's picture (its JPEG, and its PNG) overwritten by the page at the same place of another
+// model's picture of the same length (Vertauscht); with seiteEins also page 1 behind its header
+// (zeros); with anderes, the file of another collection that Sammlung::Fuelle made alike, also a
+// leaf of each of its tables of records written over the same table's leaf (Fremd).
+std::vector<Fall> Faelle(bool seiteEins = false, const QString &anderes = {});
+// The tables whose leaves Faelle takes from another collection.
+QStringList FremdeTabellen();
 
 } // namespace Beschaedigung

@@ -2,8 +2,11 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QtEndian>
 
 #include <algorithm>
+
+#include <zlib.h>
 
 namespace Foto {
 
@@ -41,6 +44,38 @@ QByteArray KameraJpeg(QSize groesse, int variante, int qualitaet)
     schreiber.setQuality(qualitaet);
     schreiber.write(Kamera(groesse, variante));
     return daten;
+}
+
+QByteArray AufLaenge(const QByteArray &bild, qsizetype laenge)
+{
+    const qsizetype mehr = laenge - bild.size();
+    if (bild.startsWith("\xff\xd8")) {
+        // Marker, length of two bytes that counts itself, the comment.
+        if (mehr < 4 || mehr - 2 > 0xFFFF)
+            return {};
+        QByteArray com("\xff\xfe", 2);
+        const quint16 n = qToBigEndian(quint16(mehr - 2));
+        com.append(reinterpret_cast<const char *>(&n), 2);
+        com.append(QByteArray(mehr - 4, 'c'));
+        return bild.left(2) + com + bild.mid(2);
+    }
+    if (bild.startsWith("\x89PNG")) {
+        // Length, type, keyword and its zero, text, CRC; before the 12 bytes of IEND.
+        if (mehr < 12 + 8 || bild.size() < 12)
+            return {};
+        QByteArray inhalt = QByteArray("Comment") + '\0';
+        inhalt.append(QByteArray(mehr - 12 - inhalt.size(), 'c'));
+        const QByteArray typ("tEXt");
+        const quint32 n = qToBigEndian(quint32(inhalt.size()));
+        QByteArray chunk(reinterpret_cast<const char *>(&n), 4);
+        chunk += typ + inhalt;
+        const quint32 crc = qToBigEndian(quint32(
+            crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef *>(chunk.constData() + 4),
+                  uInt(chunk.size() - 4))));
+        chunk.append(reinterpret_cast<const char *>(&crc), 4);
+        return bild.left(bild.size() - 12) + chunk + bild.right(12);
+    }
+    return {};
 }
 
 } // namespace Foto

@@ -11,5 +11,9 @@ namespace Foto {
 
 QImage Kamera(QSize groesse, int variante);
 QByteArray KameraJpeg(QSize groesse, int variante, int qualitaet = 90);
+// The same picture of a JPEG or PNG stream made laenge bytes long by a comment (a JPEG's COM
+// segment after its start, a PNG's tEXt chunk before its end), so that two photographs can be
+// stored at the same length; empty where laenge leaves no room for one.
+QByteArray AufLaenge(const QByteArray &bild, qsizetype laenge);
 
 } // namespace Foto

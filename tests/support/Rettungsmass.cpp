@@ -195,18 +195,33 @@ private:
                 break;
             }
         }
+        // Whether the bytes from von to bis lie on a damaged page of the chain in part.
+        const auto aufSchaden = [&](qint64 von, qint64 bis) {
+            for (size_t i = 0; i < kette.size(); ++i) {
+                const qint64 anfang = lokal + qint64(i) * (u - 4);
+                if (m_beschaedigt.count(kette[i]) && von < anfang + (u - 4) && bis > anfang)
+                    return true;
+            }
+            return false;
+        };
         QStringList verloren;
+        QStringList getroffen;
         qint64 h = 0;
         const qint64 kopfLaenge = qint64(varint(bytes, h));
         qint64 wert = kopfLaenge;
         for (int spalte = 0; h < kopfLaenge && h < bytes.size(); ++spalte) {
             const qint64 l = laenge(varint(bytes, h));
+            const QString name
+                = spalte < m_spalten.size() ? m_spalten.at(spalte) : s("column %1").arg(spalte);
             if (l > 0 && (wert + l > lesbar || kopfLaenge > lesbar))
-                verloren << (spalte < m_spalten.size() ? m_spalten.at(spalte)
-                                                       : s("column %1").arg(spalte));
+                verloren << name;
+            if (l > 0 && aufSchaden(wert, wert + l))
+                getroffen << name;
             wert += l;
         }
         m_soll.ganz[rowid] = verloren;
+        if (!getroffen.isEmpty())
+            m_soll.getroffen[rowid] = getroffen;
     }
 
     Seitenleser &m_datei;
@@ -552,7 +567,7 @@ Vergleich Vergleiche(const QString &heil, const QString &gerettet, bool mitFundb
     return v;
 }
 
-std::vector<Bewertung> Bewerte(const Erwartung &soll, const Vergleich &ist)
+std::vector<Bewertung> Bewerte(const Erwartung &soll, const Vergleich &ist, bool wieGelesen)
 {
     std::vector<Bewertung> alle;
     for (const auto &[name, befund] : ist.tabellen) {
@@ -569,6 +584,8 @@ std::vector<Bewertung> Bewerte(const Erwartung &soll, const Vergleich &ist)
         static const std::map<qint64, QStringList> keine;
         const std::map<qint64, QStringList> &ganz
             = it == soll.tabellen.cend() ? keine : it->second.ganz;
+        const std::map<qint64, QStringList> &getroffen
+            = it == soll.tabellen.cend() || !wieGelesen ? keine : it->second.getroffen;
         b.soll = qint64(ganz.size());
         for (const auto &[rowid, verloren] : ganz) {
             const auto z = befund.zurueck.find(rowid);
@@ -577,11 +594,13 @@ std::vector<Bewertung> Bewerte(const Erwartung &soll, const Vergleich &ist)
                 beleg(s("row ID %1 missing").arg(rowid));
                 continue;
             }
+            const auto g = getroffen.find(rowid);
             QStringList anders;
             for (size_t i = 0; i < z->second.size(); ++i) {
                 const Zelle c = z->second[i];
                 const QString &spalte = befund.spalten.at(int(i));
-                if (c == Zelle::Gleich || (c == Zelle::Leer && verloren.contains(spalte)))
+                if (c == Zelle::Gleich || (c == Zelle::Leer && verloren.contains(spalte))
+                    || (c == Zelle::Anders && g != getroffen.cend() && g->second.contains(spalte)))
                     continue;
                 anders << spalte + (c == Zelle::Leer ? s(" empty") : s(" differs"));
             }
@@ -636,7 +655,7 @@ QString Text(const std::vector<Bewertung> &bewertung)
 }
 
 ::testing::AssertionResult AllesZurueck(const QString &heil, const QString &gerettet,
-                                        const std::vector<int> &beschaedigt)
+                                        const std::vector<int> &beschaedigt, bool wieGelesen)
 {
     const Erwartung soll = Erwarte(heil, beschaedigt);
     if (!soll.fehler.isEmpty())
@@ -644,7 +663,7 @@ QString Text(const std::vector<Bewertung> &bewertung)
     const Vergleich ist = Vergleiche(heil, gerettet);
     if (!ist.fehler.isEmpty())
         return ::testing::AssertionFailure() << "the rescued file: " << ist.fehler.toStdString();
-    const std::vector<Bewertung> bewertung = Bewerte(soll, ist);
+    const std::vector<Bewertung> bewertung = Bewerte(soll, ist, wieGelesen);
     bool gut = true;
     QStringList belege;
     for (const Bewertung &b : bewertung) {

@@ -21,6 +21,8 @@ struct Soll
 {
     qint64 zeilen = 0; // rows of the table in the sound file
     std::map<qint64, QStringList> ganz;
+    // Of those, by row ID, the columns whose own bytes lie on a damaged page of the chain.
+    std::map<qint64, QStringList> getroffen;
 };
 
 struct Erwartung
@@ -92,13 +94,18 @@ struct Bewertung
     bool gut() const { return fehlen == 0 && abweichend == 0 && fremd == 0; }
 };
 
-std::vector<Bewertung> Bewerte(const Erwartung &soll, const Vergleich &ist);
+// With wieGelesen, the damage wrote bytes of another value of the same kind over pages of a
+// chain that it left whole: a cell whose bytes lie on such a page may come back with them,
+// as it reads, and differ.
+std::vector<Bewertung> Bewerte(const Erwartung &soll, const Vergleich &ist,
+                               bool wieGelesen = false);
 // One line a table that is not given back whole or holds foreign rows, under a line of heads.
 QString Text(const std::vector<Bewertung> &bewertung);
 
 // For a test: every row that must come back is in its table, cell for cell, and no row is
 // foreign; the sound file heil, the rescued file gerettet, the pages the damage hit.
 ::testing::AssertionResult AllesZurueck(const QString &heil, const QString &gerettet,
-                                        const std::vector<int> &beschaedigt);
+                                        const std::vector<int> &beschaedigt,
+                                        bool wieGelesen = false);
 
 } // namespace Rettungsmass

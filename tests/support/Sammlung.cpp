@@ -1,6 +1,7 @@
 #include "support/Sammlung.h"
 
 #include "core/db/DBAktualisieren.h"
+#include "core/db/HilfsroutinenBilder.h"
 #include "support/Foto.h"
 #include "support/ModellFabrik.h"
 
@@ -8,14 +9,16 @@
 #include <QFile>
 #include <QProcess>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace Sammlung {
 
 namespace {
 
-// The records of a model beyond its history: a life-log entry, decoder functions and a train
-// member, the n-th model's.
+// The records of a model beyond its history: a life-log entry, decoder functions, a document
+// and a train member, the n-th model's.
 void weitere(ModellFabrik &f, const QString &id, int n)
 {
     gb::DatabaseRow leben = {{QStringLiteral("Einsatz"), QStringLiteral("Bw %1").arg(n)},
@@ -28,6 +31,9 @@ void weitere(ModellFabrik &f, const QString &id, int n)
                    {{QStringLiteral("Funktion"), QStringLiteral("F%1").arg(k)},
                     {QStringLiteral("Nummer"), QString::number(k)},
                     {QStringLiteral("Wert"), QStringLiteral("Licht %1").arg(n)}});
+    f.Doku(id,
+           {{QStringLiteral("Titel"), QStringLiteral("Manual %1").arg(n)},
+            {QStringLiteral("Textfeld"), QString(200, QLatin1Char('d'))}});
     if (n % 4 == 0)
         f.Zug(id,
               {{QStringLiteral("Titel"), QStringLiteral("Zug %1").arg(n / 4)},
@@ -45,6 +51,21 @@ Inhalt Fuelle(const QString &pfad, int anzahl, bool jedeTabelle)
         ModellFabrik f(*d);
         inhalt.ids = f.VieleModelle(anzahl);
         gb::Transaktion tx(*d);
+        // The first two pictures in both formats, each as long as the other's in its format, and
+        // large enough for a JPEG to fill pages of its own.
+        std::optional<Hilfsroutinen::BildKodiert> gleich[2];
+        for (int k = 0; k < 2; ++k)
+            gleich[k]
+                = Hilfsroutinen::KodiereBild(Foto::Kamera(QSize(1024, 768), 5 + 10 * k), true);
+        EXPECT_TRUE(gleich[0] && gleich[1]);
+        if (gleich[0] && gleich[1]) {
+            const qsizetype png = std::max(gleich[0]->png.size(), gleich[1]->png.size()) + 64;
+            const qsizetype jpeg = std::max(gleich[0]->jpeg.size(), gleich[1]->jpeg.size()) + 64;
+            for (auto &g : gleich) {
+                g->png = Foto::AufLaenge(g->png, png);
+                g->jpeg = Foto::AufLaenge(g->jpeg, jpeg);
+            }
+        }
         for (int i = 0; i < inhalt.ids.size(); ++i) {
             const QString &id = inhalt.ids.at(i);
             const QString eintrag
@@ -56,7 +77,13 @@ Inhalt Fuelle(const QString &pfad, int anzahl, bool jedeTabelle)
                     f.Ersatzteil(eintrag,
                                  {{QStringLiteral("ArtikelNummer"),
                                    QStringLiteral("E-%1-%2").arg(i).arg(t)}});
-            if (i % 10 == 5) {
+            if (i % 10 == 5 && i / 10 < 2 && gleich[i / 10]) {
+                d->SQLExecute(
+                    QStringLiteral("UPDATE Modelle SET Bild1PNG = ?, Bild1JPEG = ? WHERE ID = ?"),
+                    {f.Bild(gleich[i / 10]->png), f.Bild(gleich[i / 10]->jpeg), id});
+                inhalt.mitBild << id;
+                inhalt.gleichLang << id;
+            } else if (i % 10 == 5) {
                 d->SQLExecute(QStringLiteral("UPDATE Modelle SET Bild1JPEG = ? WHERE ID = ?"),
                               {f.Bild(Foto::KameraJpeg(QSize(320, 240), i)), id});
                 inhalt.mitBild << id;

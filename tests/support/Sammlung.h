@@ -13,6 +13,9 @@ struct Inhalt
 {
     QStringList ids; // the models in the order they were made (the n-th item number 10000 + n)
     QStringList mitBild; // the models with a picture
+    // The first two of them: their picture stored as the program stores one, in PNG with its
+    // JPEG beside it, two photographs of 1024 x 768 of the same length in each format.
+    QStringList gleichLang;
     QString zweiBilder; // the model with two large pictures, the last ones of the file
     // With every kind of record: the model whose long note is stored after them, the file's
     // last large value.
@@ -21,10 +24,11 @@ struct Inhalt
 
 // Fills the program's database file at pfad (made by ProgrammDatenbank) with anzahl models: each
 // with a history entry, every third entry with two spare parts, every tenth model with a small
-// picture, and the middle one with two large camera pictures stored last. With jedeTabelle each
-// model also has a life-log entry (every tenth with a small picture) and two decoder functions,
-// every fourth a train member, and the first model a note of many pages, stored last: at 200
-// models the models, history entries and life-log entries fill more than one page each. The
+// picture (the first two larger ones of the same lengths, in PNG and JPEG), and the middle one
+// with two large camera pictures stored last. With jedeTabelle each model also has a life-log
+// entry (every tenth with a small picture), two decoder functions and a document, every fourth a
+// train member, and the first model a note of many pages, stored last: at 200 models the models,
+// history entries and life-log entries fill more than one page each. The
 // file carries this version's stamp, as one used before.
 Inhalt Fuelle(const QString &pfad, int anzahl = 200, bool jedeTabelle = false);
 

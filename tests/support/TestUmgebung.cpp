@@ -5,6 +5,7 @@
 #include "core/pdf/fpdf.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/prefs/Verbindungsfelder.h"
 #include "core/util/HilfsroutinenUmgebung.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -19,6 +20,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QUuid>
+
+#include <thread>
 
 namespace TestUmgebung {
 
@@ -142,11 +145,20 @@ FesteUhr::~FesteUhr()
     Uhr::Fixiere(QDateTime());
 }
 
-HalteWerkstatt::HalteWerkstatt(const QString &name)
+HalteWerkstatt::HalteWerkstatt(const QString &name, std::chrono::milliseconds hoechstens)
 {
     const std::shared_future<void> tor = m_frei.get_future().share();
-    gb::Werkstatt::SetzePruefung([tor, name](const QString &werkstatt) {
-        if (werkstatt == name)
+    gb::Werkstatt::SetzePruefung([tor, name, hoechstens, angekommen = m_angekommen,
+                                  nebenher = m_nebenher,
+                                  faden = std::this_thread::get_id()](const QString &werkstatt) {
+        if (werkstatt != name)
+            return;
+        if (std::this_thread::get_id() != faden)
+            ++*nebenher;
+        ++*angekommen;
+        if (hoechstens.count() > 0)
+            tor.wait_for(hoechstens);
+        else
             tor.wait();
     });
 }

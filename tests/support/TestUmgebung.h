@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -56,19 +58,28 @@ public:
 };
 
 // Holds each job of the workshop named name before it starts, until Oeffne or the end of the
-// object (what a slow thread would do: another client's commit falls before the job).
+// object (what a slow thread would do: another client's commit falls before the job), or,
+// where hoechstens is given, that long at most (so that a test of a program that would wait
+// for the job fails instead of hanging).
 class HalteWerkstatt
 {
 public:
-    explicit HalteWerkstatt(const QString &name);
+    explicit HalteWerkstatt(const QString &name,
+                            std::chrono::milliseconds hoechstens = std::chrono::milliseconds(0));
     ~HalteWerkstatt();
     HalteWerkstatt(const HalteWerkstatt &) = delete;
     HalteWerkstatt &operator=(const HalteWerkstatt &) = delete;
     void Oeffne();
+    // How many of its jobs have come to the gate, and how many of them on a thread other than
+    // the one that made the object.
+    int Angekommen() const { return m_angekommen->load(); }
+    int Nebenher() const { return m_nebenher->load(); }
 
 private:
     std::promise<void> m_frei;
     bool m_offen = false;
+    std::shared_ptr<std::atomic<int>> m_angekommen = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> m_nebenher = std::make_shared<std::atomic<int>>(0);
 };
 
 // Whether a PostgreSQL server for tests is configured (scripts/test starts one). Without one,

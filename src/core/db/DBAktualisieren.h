@@ -44,11 +44,14 @@ enum class Seiten {
 // seiten is Seiten::Beschaedigt. A file cut short whose header and list of tables can be read
 // is such a damaged file, and so is one that the library refuses where the rescue's reading of
 // its pages finds a database of this program (a damaged header: its page size, its count of
-// pages, Rettung::Erkenne).
+// pages, Rettung::Erkenne). A journal or write-ahead log beside the file is played into a copy
+// (RettungsOrdner::MitJournal), which is read first: only a sound file gets it played in.
 bool Versionspruefung(const QString &datei, Seiten *seiten = nullptr);
 // The connection to a file that Versionspruefung let through with seiten: a file cut short,
 // which is damaged and never written, is opened read-only, as its pages up to the cut allow;
-// so is a damaged file whose list of tables the library cannot read.
+// so is a damaged file whose list of tables the library cannot read; a damaged file that had a
+// journal or log beside it is read in the copy played with them, read-only, which goes when
+// the connection closes.
 gb::DatenbankPtr OeffneGeprueft(const QString &datei, Seiten seiten);
 // Checks an open server database: refuses a newer schema. Writes nothing.
 bool Versionspruefung(gb::Datenbank *db);

@@ -7,6 +7,7 @@
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/HilfsroutinenWartung.h"
+#include "core/db/RettungsOrdner.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -16,7 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace DBAktualisieren {
 
@@ -92,6 +95,22 @@ Seiten liesSeiten(gb::Datenbank &db)
     throw gb::DBFehler(db.ErrorCode() ? db.ErrorCode() : -1, text);
 }
 
+// A damaged file that had a journal or write-ahead log beside it, and the copy made with them,
+// which the library played into: its connection reads the copy in the file's place, and the
+// copy's folder goes with that connection.
+struct Gespielt
+{
+    QString datei;
+    QString kopie;
+    std::shared_ptr<RettungsOrdner::Ordner> ordner;
+};
+
+Gespielt &gespielt()
+{
+    static Gespielt g;
+    return g;
+}
+
 quint32 grossEndian(const QByteArray &b, int von, int laenge)
 {
     quint32 n = 0;
@@ -141,6 +160,13 @@ bool gekuerzt(const QString &datei, Seiten *seiten)
 
 gb::DatenbankPtr OeffneGeprueft(const QString &datei, Seiten seiten)
 {
+    if (seiten == Seiten::Beschaedigt && gespielt().ordner
+        && gespielt().datei == QFileInfo(datei).absoluteFilePath()) {
+        const Gespielt g = std::exchange(gespielt(), Gespielt());
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(g.kopie);
+        db->HalteSperre(g.ordner);
+        return db;
+    }
     if (seiten == Seiten::Beschaedigt && !IstVollstaendig(datei))
         return gb::Datenbank::OeffneSQLiteLesend(datei, true);
     try {
@@ -223,6 +249,7 @@ bool Versionspruefung(gb::Datenbank *db)
 
 bool Versionspruefung(const QString &datei, Seiten *seiten)
 {
+    gespielt() = Gespielt();
     if (datei.isEmpty() || Beendet() || !QFileInfo(datei).isFile())
         return false;
     if (IstSchreibgeschuetzt(datei)) {
@@ -240,10 +267,36 @@ bool Versionspruefung(const QString &datei, Seiten *seiten)
     const bool unsauber = QFileInfo::exists(datei + QStringLiteral("-journal"))
         || Hilfsroutinen::NimmJournalGefunden(datei);
 
+    // What SQLite would play into the file (a journal, or another program's write-ahead log) is
+    // played into a copy, which is read whole first: a damaged file and its journal stay as
+    // they are, and only the copy is read in its place; a sound one is opened as ever.
+    std::unique_ptr<RettungsOrdner::Ordner> ordner;
+    QString kopie;
+    Seiten vorab = Seiten::Ungelesen;
+    if (RettungsOrdner::HatJournal(datei)) {
+        QString warum;
+        try {
+            ordner = RettungsOrdner::MitJournal(datei, kopie, warum);
+            if (ordner) {
+                const gb::DatenbankPtr k = gb::Datenbank::OeffneSQLite(kopie, false);
+                vorab = liesSeiten(*k);
+                k->Close();
+            }
+        } catch (const gb::DBFehler &e) {
+            meldeKeineDatenbank(datei, e.message());
+            return false;
+        }
+        if (!ordner)
+            Debug::SchreibeDebug(QStringLiteral("Journal ohne Kopie in die Datei gespielt: ")
+                                 + warum);
+        if (vorab != Seiten::Beschaedigt)
+            ordner.reset();
+    }
+
     // The check's own connection closes with its last owner on every way out.
     gb::DatenbankPtr verbindung;
     try {
-        verbindung = gb::Datenbank::OeffneSQLite(datei, false);
+        verbindung = gb::Datenbank::OeffneSQLite(ordner ? kopie : datei, false);
     } catch (const gb::DBFehler &e) {
         if (Dialekt::IstSperre(e.code())) {
             ErzwungenesEnde(ResSchreibGesperrt());
@@ -257,7 +310,7 @@ bool Versionspruefung(const QString &datei, Seiten *seiten)
     gb::Datenbank &db = *verbindung;
 
     qint64 schema = 0;
-    Seiten gelesen = Seiten::Ungelesen;
+    Seiten gelesen = vorab;
     bool stempeln = false;
     try {
         switch (schreibZugriff(db)) {
@@ -274,7 +327,7 @@ bool Versionspruefung(const QString &datei, Seiten *seiten)
         // pictures: the pages are read here where they may have been left half-written (a
         // journal was found) and before anything is written into the file; otherwise beside
         // the work on it (DBPruefung::Begleite).
-        if (unsauber)
+        if (unsauber && gelesen == Seiten::Ungelesen)
             gelesen = liesSeiten(db);
         if (!db.Tabellen().contains(QStringLiteral("voreinstellung"))) {
             meldeKeineDatenbank(datei, QStringLiteral("Tabelle Voreinstellung fehlt"));
@@ -328,6 +381,8 @@ bool Versionspruefung(const QString &datei, Seiten *seiten)
         return false;
     if (gelesen == Seiten::Beschaedigt) {
         *seiten = gelesen;
+        if (ordner)
+            gespielt() = {QFileInfo(datei).absoluteFilePath(), kopie, std::move(ordner)};
         return !Beendet();
     }
 

@@ -18,10 +18,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QTimer>
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -59,7 +62,10 @@ Pruefung pruefeLesend(gb::Datenbank *db, Leser &leser)
             return p;
         leser.db = db;
     }
-    p.befund = Pruefe(*db, &p.text);
+    p.befund = Pruefe(*db, &p.text, [&leser] {
+        const std::lock_guard<std::mutex> l(leser.m);
+        return !leser.abbrechen;
+    });
     const std::lock_guard<std::mutex> l(leser.m);
     leser.db = nullptr;
     return p;
@@ -252,11 +258,15 @@ void uebernimm(const gb::DatenbankPtr &db, const Rettung::Weiter &w)
     }
     DBWechsel::NachWechsel();
     Schreibschutz::Gewechselt();
-    // The windows read the new one once the work that met the damage has returned.
+    // The windows read the new one once the work that met the damage has returned; the rows
+    // beside the window's thread, which held it a quarter of a second on 100,000 models just
+    // after the rescue's message.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [] {
-            const auto &aktualisiere = DBWechsel::AktuelleOberflaeche().Aktualisiere;
+            const DBWechsel::Oberflaeche &o = DBWechsel::AktuelleOberflaeche();
+            const auto &aktualisiere
+                = o.AktualisiereNebenher ? o.AktualisiereNebenher : o.Aktualisiere;
             if (aktualisiere && !DBWechsel::Beendet())
                 aktualisiere();
         },
@@ -271,7 +281,21 @@ void entscheide(const gb::DatenbankPtr &db, Lauf &lauf, const DBSperre::Sperre &
     if (!lauf.Warte(0ms)) {
         Fortschritt::Sichtbar fenster;
         Fortschritt::Fortschritt().SetzeStart(ResPruefeFortschritt(), 0);
-        while (!lauf.Warte(100ms))
+        // The windows' events run while the file is read, the thread idle in between: it looks
+        // for the verdict every 10 ms. Waiting for it 100 ms at a time held the thread so long.
+        QEventLoop schleife;
+        QTimer takt;
+        takt.setInterval(10);
+        QObject::connect(&takt, &QTimer::timeout, &schleife, [&] {
+            if (lauf.Warte(0ms))
+                schleife.quit();
+            else
+                Fortschritt::Fortschritt().Bewege();
+        });
+        takt.start();
+        schleife.exec();
+        // The run's quit ends every event loop at once and lets no new one run.
+        while (!lauf.Warte(10ms))
             Fortschritt::Fortschritt().Bewege();
     }
     // Decided meanwhile, by the verdict's continuation or by a statement of the events that
@@ -320,8 +344,29 @@ QString Abdruck(const QString &datei)
         .arg(qint64(st.st_ctim.tv_nsec));
 }
 
-Befund Pruefe(gb::Datenbank &db, QString *text)
+Befund Pruefe(gb::Datenbank &db, QString *text, const std::function<bool()> &weiter)
 {
+    // The tables against their indexes beside the library's read of every page, on a connection
+    // of their own: each costs about as much as the other. Once the pages are found damaged,
+    // the comparison need not end.
+    struct Vergleich
+    {
+        Befund befund = Befund::Ungeprueft;
+        QString text;
+        bool hier = false; // its job got no connection
+    };
+    auto genug = std::make_shared<std::atomic<bool>>(false);
+    const std::function<bool()> geht
+        = [genug, weiter] { return !genug->load() && (!weiter || weiter()); };
+    gb::Werkstatt werkstatt({QStringLiteral("Pruefung der Indexe"), 1, 0, db.Pfad()});
+    gb::Zusage<Vergleich> indexe = werkstatt.Stelle([geht](gb::Datenbank *lesend) {
+        Vergleich v;
+        v.hier = !lesend;
+        if (lesend)
+            v.befund = PruefeIndexe(*lesend, &v.text, geht);
+        return v;
+    });
+
     QString erste;
     Befund befund = Befund::Heil;
     try {
@@ -341,8 +386,19 @@ Befund Pruefe(gb::Datenbank &db, QString *text)
         befund = Dialekt::IstSchaden(e.code()) ? Befund::Beschaedigt : Befund::Ungeprueft;
         erste = e.message();
     }
-    if (befund != Befund::Heil)
+    if (befund != Befund::Heil) {
+        genug->store(true);
         Debug::SchreibeDebug(QStringLiteral("quick_check: ") + erste);
+    }
+    std::optional<Vergleich> v = indexe.Hole();
+    if (befund == Befund::Heil) {
+        if (!v || v->hier) {
+            v = Vergleich();
+            v->befund = PruefeIndexe(db, &v->text, geht);
+        }
+        befund = v->befund;
+        erste = v->text;
+    }
     if (text)
         *text = erste;
     return befund;
@@ -460,7 +516,7 @@ Rettung::Weiter Beschaedigt(const gb::DatenbankPtr &db, const QString &pfad, con
             Hooks::RequestQuit();
             return {};
         }
-        if (Rettung::Weiter w = Rettung::InNeueDatei(db->Pfad(), db); w.db) {
+        if (Rettung::Weiter w = Rettung::InNeueDatei(pfad, db); w.db) {
             Schreibschutz::Gewechselt();
             return w;
         }

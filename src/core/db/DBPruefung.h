@@ -7,7 +7,10 @@
 
 #include <QString>
 
-// Whether a local database file is sound: every page of it read (SQLite's quick_check). A file
+#include <functional>
+
+// Whether a local database file is sound: every page of it read (SQLite's quick_check), and each
+// table's rows held by its indexes as they are (PruefeIndexe). A file
 // opened at start-up or from the menu is read so beside the work on it, on a thread of its own
 // over a connection that cannot write; the open connection writes nothing until the check has
 // passed. A damaged file is told before anything is written into it, with what the user can do.
@@ -26,8 +29,18 @@ enum class Befund {
     Ungeprueft, // could not be read to the end for another reason (busy, interrupted)
 };
 
-// Reads every page of the open local database; the library's first finding in text.
-Befund Pruefe(gb::Datenbank &db, QString *text = nullptr);
+// Reads every page of the open local database and, on a thread of its own meanwhile, compares
+// its tables with their indexes (PruefeIndexe); the first finding in text. weiter is asked now
+// and then whether to go on.
+Befund Pruefe(gb::Datenbank &db, QString *text = nullptr, const std::function<bool()> &weiter = {});
+// Whether every index of the open local database on a table of the program holds that table's
+// rows as they are, and nothing else: for each index, a digest of every entry (its columns and
+// row ID) that the order of reading leaves alone, summed over the index's entries and over the
+// table's rows. A page of another file, or one that a write put in the wrong place, is a sound
+// page of its kind, which quick_check reads without a finding; the indexes it did not come with
+// tell it. weiter is asked before each statement (false: Ungeprueft).
+Befund PruefeIndexe(gb::Datenbank &db, QString *text = nullptr,
+                    const std::function<bool()> &weiter = {});
 // The same for a file, over a connection of its own that cannot write it.
 Befund PruefeDatei(const QString &datei, QString *text = nullptr);
 // Before work that writes every page of the open local file (the reorganisation): every page is

@@ -7,10 +7,10 @@
 #include "core/db/DBWechsel.h"
 #include "core/db/DBWechselServer.h"
 #include "core/db/Dialekt.h"
-#include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Verbindungsdatei.h"
+#include "core/prefs/Verbindungsfelder.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
@@ -54,7 +54,8 @@ void oeffneDBLokal()
 {
     const QString pfad = GlobaleDaten::DatenbankPfad;
     if (!pfad.isEmpty()) {
-        Hilfsroutinen::LoescheJournalDatei(GlobaleDaten::OffeneDatenbank().get());
+        // A journal beside the file is the check's to play (Versionspruefung): into the file
+        // only once a copy played with it has been found sound.
         if (QFileInfo(pfad).isFile()) {
             // Taken before the check, which may upgrade the file.
             const auto sperre = DBSperre::Nimm(pfad);

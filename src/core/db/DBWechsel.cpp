@@ -12,6 +12,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
+#include "core/prefs/Verbindungsfelder.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"

@@ -25,6 +25,9 @@ struct Oberflaeche
     std::function<void()> FensterSchliessen;
     // The main window, created and shown when it is not open, rebuilds its list.
     std::function<void()> Aktualisiere;
+    // The same with the list's rows read beside the window's thread, which goes on meanwhile
+    // (a local file): the windows following the damaged file's question. Empty: Aktualisiere.
+    std::function<void()> AktualisiereNebenher;
     // The server login, started with LoginVorschlag(); on OK it hands the entered values to
     // UebernehmeLogin() and returns true.
     std::function<bool()> ServerEingabe;
@@ -38,7 +41,9 @@ struct Oberflaeche
 void SetzeOberflaeche(Oberflaeche oberflaeche);
 const Oberflaeche &AktuelleOberflaeche();
 
-// The five values of a server connection.
+// The five values of a server connection. What the connection fields hold, their change and a
+// connection to the server they name are in DBWechselServer.h, for the start, switch and close
+// of the program's database alone.
 struct ServerDaten
 {
     QString name;
@@ -47,17 +52,11 @@ struct ServerDaten
     QString user;
     QString password;
 };
-// Stores the values into the connection fields. What they hold and a connection to the server
-// they name are in DBWechselServer.h, for the start, switch and close of the program's database
-// alone.
-void InVerbindungsfelder(const ServerDaten &d);
 // The login starts with the values of the last attempt that failed (LoginVorschlag); this
 // forgets them.
 void VergissLoginVersuch();
-// The login's OK: stores the values into the connection fields, the port text read as its
-// leading number truncated toward zero (0 when the text starts with none).
-void UebernehmeLogin(const QString &name, const QString &host, const QString &port,
-                     const QString &user, const QString &password);
+// The port text read as its leading number truncated toward zero (0 when the text starts with
+// none).
 int PortAusText(const QString &text);
 
 // The connection-error text filled in.

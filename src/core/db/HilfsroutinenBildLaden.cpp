@@ -101,8 +101,10 @@ QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument)
 }
 
 QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument,
-                 const BildGroesseFn &groesseFn, QSize *gespeichert)
+                 const BildGroesseFn &groesseFn, QSize *gespeichert, bool *ausDatei)
 {
+    if (ausDatei)
+        *ausDatei = false;
     const QString png = prefix + QStringLiteral("PNG");
     const QString jpeg = prefix + QStringLiteral("JPEG");
     if (aufServer(rs)) {
@@ -122,10 +124,13 @@ QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument,
     QImage bild = ModernizePicture(LadeBildSpalte(rs, png, groesseFn, gespeichert));
     if (bild.isNull() || bild.depth() == 0)
         bild = ModernizePicture(LadeBildSpalte(rs, jpeg, groesseFn, gespeichert));
-    if (bild.isNull())
+    if (bild.isNull()) {
         bild = GetBildByPfad(
             rs.Text(dokument ? QStringLiteral("DateiPfadAbs") : prefix + QStringLiteral("Pfad")),
             groesseFn, gespeichert);
+        if (ausDatei)
+            *ausDatei = !bild.isNull();
+    }
     return bild;
 }
 

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // Storage of record pictures.
 //
@@ -52,6 +53,14 @@ using BildGroesseFn = std::function<QSize(const QSize &gespeichert)>;
 // gespeichert receives the size the picture is stored at when it decodes.
 QImage BildAusDaten(const QByteArray &daten, const BildGroesseFn &groesseFn, QSize *gespeichert,
                     BildFehler *fehler = nullptr);
+// Whether the stored bytes of a picture read to their end without a fault that its decoder
+// finds, checked at a fraction of the cost of drawing it (HilfsroutinenBildPruefen.cpp): a
+// JPEG's entropy-coded data decoded to its end mark without a complaint, each block's
+// coefficients and none of the inverse transforms; a PNG's chunks each matching its CRC, and its
+// image data inflating, by the zlib stream's own check sum, to exactly the rows its header
+// gives. Bytes of another format count as sound. puffer is scratch space that the caller keeps
+// for the next picture (on any thread, one for each).
+bool BildDatenGanz(QByteArrayView daten, std::vector<unsigned char> &puffer);
 // The message for a failed picture: "^1" takes the file name.
 QString BildFehlerText(BildFehler fehler, const QString &name);
 
@@ -126,9 +135,10 @@ bool BildErsetzen(gb::Datenbank &db, const QString &tabelle, const QString &id,
 // is opened. On PostgreSQL a missing or empty large object gives none, without the file.
 QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument);
 // The same decoded at the size groesseFn gives for the stored size, which gespeichert receives;
-// smaller than stored, from the JPEG copy where there is one (BildQuelle::kopie).
+// smaller than stored, from the JPEG copy where there is one (BildQuelle::kopie). ausDatei, where
+// given, receives whether the picture came from its file.
 QImage BildLaden(const gb::RowSet &rs, const QString &prefix, bool dokument,
-                 const BildGroesseFn &groesseFn, QSize *gespeichert);
+                 const BildGroesseFn &groesseFn, QSize *gespeichert, bool *ausDatei = nullptr);
 // Whether jpeg is the JPEG copy stored beside the PNG picture png: a complete JPEG stream of
 // the size the PNG's header gives. Every writer of a local file stores both encodings of one
 // picture (the JPEG at the same default quality the program saves any JPEG at), so the copy

@@ -7,6 +7,7 @@
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/RettungAbbild.h"
 #include "core/db/RettungIntern.h"
+#include "core/db/RettungsOrdner.h"
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
@@ -23,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace Rettung {
@@ -590,9 +592,9 @@ public:
 
     qint64 Bilder() const { return m_bilder; }
 
-    void SetzeStempel(bool schemaFehlt)
+    void SetzeStempel(bool stempeln)
     {
-        if (schemaFehlt) {
+        if (stempeln) {
             DBAktualisieren::SetDBSchema(&m_ziel);
             DBAktualisieren::SetDBVersion(&m_ziel, StringUtils::GetProgVersion());
         }
@@ -685,8 +687,13 @@ public:
             if (!t)
                 return;
             const Geschrieben &g = m_geschrieben[k(tabelle)];
+            const bool teile = gleich(k(tabelle), "ErsatzTeile");
+            // A spare part is shown with its history entry: one whose entry is lacking is lacking
+            // for its model as well, though the new file holds its row.
+            const std::map<QString, int> ohneEintrag
+                = teile ? teileOhneEintrag(*t, g) : std::map<QString, int>();
             const qint64 fehlendInsgesamt = fehlendeZeilen(*t, g);
-            if (fehlendInsgesamt == 0 && g.verloren == 0)
+            if (fehlendInsgesamt == 0 && g.verloren == 0 && ohneEintrag.empty())
                 return;
             std::map<QString, int> zahl;
             qint64 ohneModell = 0;
@@ -695,15 +702,16 @@ public:
                 if (g.Hat(rowid))
                     continue;
                 ++zugeordnet;
-                const QString modell
-                    = gleich(k(tabelle), "ErsatzTeile") ? modellVonEintrag(oben) : oben;
+                const QString modell = teile ? modellVonEintrag(oben) : oben;
                 ++zahl[modell];
             }
+            for (const auto &[eintrag, n] : ohneEintrag)
+                zahl[modellVonEintrag(eintrag)] += n;
             for (const auto &[modell, n] : zahl) {
                 const QString was
                     = StringUtils::ErsetzeText(ResAnzahl(), QString::number(n), art(k(tabelle)));
                 if (geschriebenesModell(modell))
-                    m_mangel[modell] << was;
+                    m_mangel[modell].sonst << was;
                 else if (!fehlendeIDs.contains(modell))
                     ohneModell += n;
                 // A model that could not be read is named with its records.
@@ -717,11 +725,11 @@ public:
         proModell("Funktionen", "FunktionenMD");
         proModell("Zugbildung", "ZugbildungMD");
         proModell("Dokumente", "DokumenteMD");
-        for (auto it = m_mangel.cbegin(); it != m_mangel.cend(); ++it) {
-            const QString zeile = modellName(it.key()) + QStringLiteral(": ")
-                + it.value().join(QStringLiteral(", "));
+        for (auto it = m_mangel.begin(); it != m_mangel.end(); ++it) {
+            it->name = modellName(it.key());
+            const QString zeile = MangelZeile(*it);
             b.modelleTeilweise << zeile;
-            b.teilweiseJeModell.insert(it.key(), zeile);
+            b.mangelJeModell.insert(it.key(), *it);
         }
         b.modelleTeilweise.sort(Qt::CaseInsensitive);
 
@@ -732,6 +740,53 @@ public:
             const Geschrieben &g = m_geschrieben[t.programm->name];
             sonst(b, t, fehlendeZeilen(t, g) + g.verloren);
         }
+    }
+
+    // The pictures written as they read though their decoder finds them damaged, a line for
+    // each model: its own pictures by their number, those of its life-log entries and
+    // documents counted.
+    void Beschaedigt(Bericht &b)
+    {
+        std::map<QString, QStringList> jeModell;
+        std::vector<Wert> werte;
+        for (const char *tabelle : {"Modelle", "Lebenslauf", "Dokumente"}) {
+            const Tabellenstand *t = m_leser.Tabelle(k(tabelle));
+            if (!t || t->bildSchaeden.empty())
+                continue;
+            const Geschrieben &g = m_geschrieben[t->programm->name];
+            const Merkmale m(*t);
+            const bool modell = gleich(k(tabelle), "Modelle");
+            const int spalte = modell ? m.id : m.modellID;
+            std::map<QString, std::set<qint64>> eintraege; // by model, the records' row IDs
+            for (const auto &[rowid, s] : t->bildSchaeden) {
+                const auto z
+                    = std::lower_bound(t->zeilen.begin(), t->zeilen.end(), rowid,
+                                       [](const Zeile &a, qint64 r) { return a.rowid < r; });
+                if (!g.Hat(rowid) || z == t->zeilen.end() || z->rowid != rowid)
+                    continue;
+                const int n = m_leser.Werte(*z, m_puffer, werte, nullptr, 4096);
+                if (spalte < 0 || spalte >= n)
+                    continue;
+                const QString id = text(werte[size_t(spalte)]);
+                if (!modell) {
+                    eintraege[id].insert(rowid);
+                    continue;
+                }
+                QString nummer
+                    = bildVon(t->programmSpalten[size_t(t->nachSpalte[size_t(s)])]->name);
+                nummer.remove(QStringLiteral("Bild"), Qt::CaseInsensitive);
+                const QString was = ResBildBeschaedigt().replace(QStringLiteral("^1"), nummer);
+                if (!jeModell[id].contains(was))
+                    jeModell[id] << was;
+            }
+            for (const auto &[id, zeilen] : eintraege)
+                jeModell[id] << StringUtils::ErsetzeText(
+                    ResBilderBeschaedigt(), QString::number(zeilen.size()), art(t->programm->name));
+        }
+        for (const auto &[id, was] : jeModell)
+            b.bilderBeschaedigt << modellName(id) + QStringLiteral(": ")
+                    + was.join(QStringLiteral(", "));
+        b.bilderBeschaedigt.sort(Qt::CaseInsensitive);
     }
 
 private:
@@ -1080,6 +1135,45 @@ private:
         return std::unique(fehlend.begin(), fehlend.end()) - fehlend.begin();
     }
 
+    // The spare parts written (t, g) whose history entry the new file lacks, as far as the
+    // indexes of the history tell that it was there: how many by the entry's ID.
+    std::map<QString, int> teileOhneEintrag(const Tabellenstand &t, const Geschrieben &g)
+    {
+        std::map<QString, int> out;
+        const Tabellenstand *h = m_leser.Tabelle(k("Historie"));
+        const int id = h && h->datei ? detail::Stelle(h->datei->spalten, k("ID")) : -1;
+        const int oben = t.datei ? detail::Stelle(t.datei->spalten, k("HistorieID")) : -1;
+        if (id < 0 || oben < 0)
+            return out;
+        const Geschrieben &hg = m_geschrieben[k("Historie")];
+        QSet<QString> fehlend;
+        QByteArray puffer;
+        std::vector<Wert> werte;
+        for (const Indexstand &i : h->indexe) {
+            const auto stelle = std::find(i.spalten.begin(), i.spalten.end(), id);
+            if (stelle == i.spalten.end())
+                continue;
+            for (const detail::Eintrag &e : i.eintraege)
+                if (!hg.Hat(e.rowid) && m_leser.Eintragswerte(i, e, puffer, werte))
+                    fehlend.insert(text(werte[size_t(stelle - i.spalten.begin())]));
+        }
+        // An entry that the new file holds under another row ID is not lacking.
+        for (const Zeile &z : h->zeilen)
+            if (!fehlend.isEmpty() && hg.Hat(z.rowid)
+                && m_leser.Werte(z, m_puffer, werte, nullptr, 4096) > id)
+                fehlend.remove(text(werte[size_t(id)]));
+        if (fehlend.isEmpty())
+            return out;
+        for (const Zeile &z : t.zeilen) {
+            if (!g.Hat(z.rowid) || m_leser.Werte(z, m_puffer, werte, nullptr, 4096) <= oben)
+                continue;
+            const QString eintrag = text(werte[size_t(oben)]);
+            if (fehlend.contains(eintrag))
+                ++out[eintrag];
+        }
+        return out;
+    }
+
     // The entries (the record above, the record's row ID and its own ID) of an index of two such
     // columns ("ModellID, ID"), as far as it can be read.
     std::vector<std::tuple<QString, qint64, QString>> jeModell(const Tabellenstand &t,
@@ -1187,26 +1281,25 @@ private:
                      const std::vector<int> &fehlend)
     {
         if (z.AusIndexen()) {
-            m_mangel[id] << ResAusIndex();
+            m_mangel[id].sonst << ResAusIndex();
             return;
         }
-        QStringList bilder;
+        Bericht::Mangel &m = m_mangel[id];
         int felder = 0;
         for (const int p : fehlend) {
             const DBSchema::Spalte *s = t.programmSpalten[size_t(p)];
             if (s && DBSchema::IstBild(*s)) {
                 QString nummer = bildVon(s->name);
                 nummer.remove(QStringLiteral("Bild"), Qt::CaseInsensitive);
-                const QString text = ResBild().replace(QStringLiteral("^1"), nummer);
-                if (!bilder.contains(text))
-                    bilder << text;
+                const int n = nummer.toInt();
+                if (n > 0 && !m.bilder.contains(n))
+                    m.bilder << n;
             } else {
                 ++felder;
             }
         }
         if (felder)
-            bilder << ResFelder().replace(QStringLiteral("^1"), QString::number(felder));
-        m_mangel[id] << bilder;
+            m.sonst << ResFelder().replace(QStringLiteral("^1"), QString::number(felder));
     }
 
     void fortschritt(qint64 bytes)
@@ -1230,7 +1323,7 @@ private:
     QHash<QString, Umbau> m_umbau; // by table
     QHash<QString, Geschrieben> m_geschrieben;
     QHash<QString, QString> m_namen; // model ID -> its name, of those that lack something
-    QHash<QString, QStringList> m_mangel; // model ID -> what it lacks
+    QHash<QString, Bericht::Mangel> m_mangel; // model ID -> what it lacks
     QHash<QString, const Zeile *> m_modellZeile; // model ID -> its row written
     bool m_modelleGelesen = false;
     QByteArray m_puffer;
@@ -1322,14 +1415,31 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
         b.details = details;
         return b;
     };
-    QString grund;
-    const std::unique_ptr<Seiten::Datei> datei = Seiten::Datei::Oeffne(quelle, &grund);
-    if (!datei)
-        return nichtLesbar(grund);
     if (QFileInfo::exists(ziel)) {
         b.fehler = ResNichtGeschrieben();
         return b;
     }
+    // A journal or write-ahead log beside the file holds what the library reads of it: the
+    // pages are read from a copy into which the library has played them.
+    QString lesen = quelle;
+    std::unique_ptr<RettungsOrdner::Ordner> gespielt;
+    if (RettungsOrdner::HatJournal(quelle)) {
+        QString warum;
+        try {
+            gespielt = RettungsOrdner::MitJournal(quelle, lesen, warum);
+        } catch (const gb::DBFehler &e) {
+            return nichtLesbar(e.message());
+        }
+        if (!gespielt) {
+            b.fehler = ResNichtGeschrieben();
+            b.details = warum;
+            return b;
+        }
+    }
+    QString grund;
+    const std::unique_ptr<Seiten::Datei> datei = Seiten::Datei::Oeffne(lesen, &grund);
+    if (!datei)
+        return nichtLesbar(grund);
     s.Setze(0, 1000);
     const auto weiter = [&] { return !s.Angehalten(); };
     const quint32 seiten = std::max<quint32>(1, datei->Anzahl());
@@ -1394,7 +1504,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
         try {
             if (kopieren) {
                 try {
-                    gb::HaengeLesendAn(*z, k("quelle"), quelle);
+                    gb::HaengeLesendAn(*z, k("quelle"), lesen);
                     angehaengt = true;
                 } catch (const gb::DBFehler &e) {
                     Debug::SchreibeDebug(QStringLiteral("Rettung: nicht angehängt: ")
@@ -1413,7 +1523,10 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
             for (const Tabellenstand &t : leser.Tabellen())
                 retter->Schreibe(t);
             retter->ErgaenzeListen();
-            retter->SetzeStempel(b.schemaGeschaetzt);
+            // A database to go on with is this program's own making: with its stamp the
+            // start's check of it, after the rescue's window, has nothing to write and so need
+            // not read every page first (seconds on a large file).
+            retter->SetzeStempel(b.schemaGeschaetzt || zweck == Zweck::Datenbank);
             if (s.Angehalten())
                 throw Angehalten();
             geschrieben = tx.Commit();
@@ -1486,6 +1599,8 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     }
     s.Setze(950, 1000);
     retter->Vermisst(b);
+    leser.BilderGeprueft();
+    retter->Beschaedigt(b);
     // A stop asked for until the end makes nothing.
     if (s.Angehalten()) {
         Entferne(ziel);
@@ -1506,6 +1621,9 @@ QString Fehlend(const Bericht &b)
     if (!b.modelleTeilweise.isEmpty())
         teile << ResTeilweiseModelle() + QLatin1Char('\r')
                 + b.modelleTeilweise.join(QLatin1Char('\r'));
+    if (!b.bilderBeschaedigt.isEmpty())
+        teile << ResBeschaedigteBilder() + QLatin1Char('\r')
+                + b.bilderBeschaedigt.join(QLatin1Char('\r'));
     if (!b.sonstFehlend.isEmpty())
         teile << ResFehlendSonst() + QLatin1Char('\r') + b.sonstFehlend.join(QLatin1Char('\r'));
     return teile.join(QStringLiteral("\r\r"));
@@ -1525,6 +1643,17 @@ QString ModellName(const QString &baureihe, const QString &aufschrift, const QSt
         name = name.isEmpty() ? nummer : name + QStringLiteral(", ") + nummer;
     }
     return name.isEmpty() ? ResOhneNamen().replace(QStringLiteral("^1"), id) : name;
+}
+
+QString MangelZeile(const Bericht::Mangel &m, const QList<int> &da)
+{
+    QStringList was;
+    for (const int n : m.bilder)
+        if (!da.contains(n))
+            was << ResBild().replace(QStringLiteral("^1"), QString::number(n));
+    was << m.sonst;
+    return was.isEmpty() ? QString()
+                         : m.name + QStringLiteral(": ") + was.join(QStringLiteral(", "));
 }
 
 // ---- Texts -----------------------------------------------------------------------------------
@@ -1593,6 +1722,24 @@ QString ResTeilweiseModelle(const QString &)
 QString ResFehlendSonst(const QString &)
 {
     return QCoreApplication::translate("Rettung", "Also not read:", "ResFehlendSonst");
+}
+
+QString ResBeschaedigteBilder(const QString &)
+{
+    return QCoreApplication::translate(
+        "Rettung", "These models are there with pictures that are damaged, kept as they were read:",
+        "ResBeschaedigteBilder");
+}
+
+QString ResBildBeschaedigt(const QString &)
+{
+    return QCoreApplication::translate("Rettung", "picture ^1 damaged", "ResBildBeschaedigt");
+}
+
+QString ResBilderBeschaedigt(const QString &)
+{
+    return QCoreApplication::translate("Rettung", "damaged pictures of ^2: ^1",
+                                       "ResBilderBeschaedigt");
 }
 
 QString ResArtikelNummer(const QString &)

@@ -36,17 +36,31 @@ struct Bericht
     QStringList modelleFehlend;
     QStringList modelleTeilweise;
     QStringList sonstFehlend;
-    // The line of modelleTeilweise of each model, by its ID.
-    QHash<QString, QString> teilweiseJeModell;
+    // What a model read in part lacks: its pictures (1 to 4) whose bytes are lost, and the rest
+    // as its line names it (fields, records), in that order after its name.
+    struct Mangel
+    {
+        QString name;
+        QList<int> bilder;
+        QStringList sonst;
+    };
+    // Of each model of modelleTeilweise, by its ID: what its line names (MangelZeile).
+    QHash<QString, Mangel> mangelJeModell;
+    // The models whose pictures (or those of their life-log entries and documents) are in the
+    // new file as they were read though their decoder finds them damaged, one line each, with
+    // which: they are kept, since what they still show may be all there is of them.
+    QStringList bilderBeschaedigt;
     // The schema number could not be read: the file's tables are this program's, so it was
     // taken as this program's.
     bool schemaGeschaetzt = false;
     // Stopped on request (Stand::Halt): nothing was made.
     bool angehalten = false;
 
+    // Everything was read whole: nothing is missing, and no picture is kept damaged.
     bool AllesGelesen() const
     {
-        return modelleFehlend.isEmpty() && modelleTeilweise.isEmpty() && sonstFehlend.isEmpty();
+        return modelleFehlend.isEmpty() && modelleTeilweise.isEmpty() && sonstFehlend.isEmpty()
+            && bilderBeschaedigt.isEmpty();
     }
 };
 
@@ -96,8 +110,13 @@ Erkennung Erkenne(const QString &pfad);
 // Removes a file that a rescue made, with the library's files beside it.
 void Entferne(const QString &datei);
 
-// What could not be read, one line each, in the user's words; empty when everything could.
+// What could not be read and the pictures kept though damaged, one line each, in the user's
+// words; empty when everything was read whole (Bericht::AllesGelesen).
 QString Fehlend(const Bericht &b);
+
+// The line of a model read in part (Bericht::modelleTeilweise): its name and what it lacks, the
+// pictures da aside (held by other means); empty when it lacks nothing else.
+QString MangelZeile(const Bericht::Mangel &m, const QList<int> &da = {});
 
 // How a model is told apart: its class (Baureihe) and label, with its item number; "^1" the ID
 // where none of them is set.
@@ -123,7 +142,10 @@ struct Weiter
 Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre::Sperre &sperre);
 // Asks for a new file, reads the damaged file beschaedigt into it, checks it as a start checks a
 // file and opens it (told, with what it holds and lacks); alt, the damaged file's connection, is
-// kept until the new one closes. No database when the user cancelled or it failed (told).
+// kept until the new one closes, and what it reads is read (a copy played with the journal beside
+// the file, where there was one). The new file is made in a folder of its own beside the chosen
+// name (RettungsOrdner::NeuBei) and takes the name once it is complete. No database when the
+// user cancelled or it failed (told).
 Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt = {});
 // The read-only run's menu command: the damaged file rescued into a new database, which takes
 // the open one's place.
@@ -144,6 +166,11 @@ QString ResEnthaelt(const QString &kommentar = QString());
 QString ResFehlendModelle(const QString &kommentar = QString());
 QString ResTeilweiseModelle(const QString &kommentar = QString());
 QString ResFehlendSonst(const QString &kommentar = QString());
+QString ResBeschaedigteBilder(const QString &kommentar = QString());
+// "^1" the number of the picture.
+QString ResBildBeschaedigt(const QString &kommentar = QString());
+// "^1" how many, "^2" the kind of record.
+QString ResBilderBeschaedigt(const QString &kommentar = QString());
 // "^1" the item number.
 QString ResArtikelNummer(const QString &kommentar = QString());
 // "^1" the model's ID.

@@ -59,6 +59,11 @@ struct Indexstand
     const Karte::Objekt *objekt = nullptr;
     const DBSchema::Index *programm = nullptr; // the program's index of that name, if any
     std::vector<int> spalten; // each index column's place among the file table's columns, or -1
+    // It holds every column of the table's key: which record a row is. The other indexes hold
+    // values that many rows share (a kind, a date), which a row of another file has as well.
+    bool schluessel = false;
+    // The index columns a row is compared in where not in all: its first, and the key's.
+    std::vector<size_t> kurz;
     std::vector<Eintrag> eintraege; // by row ID, one each
     bool ganz = false; // its tree walked whole and every entry read
     qint64 abweichend = 0; // rows taken that it does not hold as they are
@@ -88,6 +93,9 @@ struct Tabellenstand
     // Its tree, its rows and their large values read whole and agreeing with its indexes: the
     // library may copy it as it is, with each index that agrees (Indexstand::stimmt).
     bool ganz = false;
+    // The pictures of its rows whose bytes their decoder finds damaged, kept as they read
+    // (PruefeBilder): by row ID, the file's column of each.
+    std::vector<std::pair<qint64, int>> bildSchaeden;
 
     // The index of the program's name as the file holds it, nullptr where the file lacks it;
     // a name the program's schema does not have throws std::logic_error.
@@ -104,14 +112,23 @@ bool EndetWieBild(const QString &spalte, QByteArrayView letzte);
 constexpr qsizetype BildEnde = 12;
 
 // How the indexes of a table see a row: how many hold it with its values, and how many hold
-// other values for it or, read whole, do not hold it.
+// other values for it or, read whole, do not hold it; of them, the indexes of the table's key.
 struct Urteil
 {
     int dafuer = 0;
     int dagegen = 0;
-    // A row of its table: no fewer of its indexes hold it than contradict it, and one holds it
-    // where any contradicts it.
-    bool Echt() const { return dafuer >= dagegen && (dafuer > 0 || dagegen == 0); }
+    int schluesselDafuer = 0;
+    int schluesselDagegen = 0;
+    // A row of its table: held as it is by more of the indexes of its key than contradict it; where
+    // they cannot tell, or are as many each way, no fewer of all its indexes hold it than
+    // contradict it, and one holds it where any contradicts it. A row of another file of the same
+    // table (another record under the same row ID) has the values many rows share.
+    bool Echt() const
+    {
+        if (schluesselDafuer != schluesselDagegen)
+            return schluesselDafuer > schluesselDagegen;
+        return dafuer >= dagegen && (dafuer > 0 || dagegen == 0);
+    }
 };
 
 class Leser
@@ -123,13 +140,19 @@ public:
     Leser &operator=(const Leser &) = delete;
 
     // All steps, in order; schritt is told the number of each done (1 to Schritte).
-    static constexpr int Schritte = 6;
+    static constexpr int Schritte = 7;
     void Lies(const std::function<void(int)> &schritt = {});
     // The steps one by one.
     void LiesIndexe();
     void LiesBaeume();
     void TeileZu();
     void PruefeGegenIndexe();
+    // Begins the check of the rows' pictures on workers, beside the steps after it and the
+    // writing (RettungBilder.cpp); BilderGeprueft waits for it and gives each table its
+    // bildSchaeden.
+    void PruefeBilder();
+    void BilderGeprueft();
+    struct Bildpruefung; // its jobs
     void ErgaenzeAusIndexen();
     void VergleicheIndexe();
 
@@ -170,7 +193,8 @@ private:
         Seiten::Kopf zeileKopf;
         Seiten::Kopf eintragKopf;
     };
-    // What the indexes say of the row, in every column with voll, else in each one's first;
+    // What the indexes say of the row, in every column with voll, else in each one's first and
+    // the key's (Indexstand::kurz);
     // jeIndex gets each index's say (1 holds it so, -1 contradicts it, 0 cannot tell); nb is the
     // scratch space of the thread it runs on; ganz, where given, gets a bit for each index (the
     // first 32) whose entry holds the row in every column.
@@ -231,6 +255,8 @@ private:
         std::vector<int> werte;
     };
     mutable Blatt m_blatt;
+    // The pictures' check under way; declared last, so that its jobs end before the rest goes.
+    std::shared_ptr<Bildpruefung> m_bildpruefung;
 };
 
 } // namespace Rettung::detail

@@ -77,11 +77,9 @@ Leser::Leser(const Karte::Karte &karte, std::function<bool()> weiter)
 void Leser::Lies(const std::function<void(int)> &schritt)
 {
     const std::function<void()> schritte[] = {
-        [this] { LiesIndexe(); },
-        [this] { LiesBaeume(); },
-        [this] { TeileZu(); },
-        [this] { PruefeGegenIndexe(); },
-        [this] { ErgaenzeAusIndexen(); },
+        [this] { LiesIndexe(); },   [this] { LiesBaeume(); },
+        [this] { TeileZu(); },      [this] { PruefeGegenIndexe(); },
+        [this] { PruefeBilder(); }, [this] { ErgaenzeAusIndexen(); },
         [this] { VergleicheIndexe(); },
     };
     int n = 0;
@@ -134,6 +132,10 @@ void Leser::plane(Tabellenstand &t)
     t.wenigste = int(d.spalten.size());
     while (t.wenigste > 1 && spaeter.contains(d.spalten.at(t.wenigste - 1), Qt::CaseInsensitive))
         --t.wenigste;
+    QStringList schluessel = d.schluessel;
+    if (schluessel.isEmpty())
+        for (const QString &k : t.programm->schluessel.split(QLatin1Char(',')))
+            schluessel << k.trimmed();
     for (const Karte::Objekt *o : m_karte.Indexe(d.name)) {
         Indexstand i;
         i.objekt = o;
@@ -142,6 +144,15 @@ void Leser::plane(Tabellenstand &t)
                 i.programm = &p;
         for (const QString &s : o->spalten)
             i.spalten.push_back(Stelle(d.spalten, s));
+        if (!i.spalten.empty())
+            i.kurz.push_back(0);
+        i.schluessel = !schluessel.isEmpty();
+        for (const QString &k : std::as_const(schluessel)) {
+            const int p = Stelle(o->spalten, k);
+            i.schluessel = i.schluessel && p >= 0 && Stelle(d.spalten, k) >= 0;
+            if (p > 0 && std::find(i.kurz.begin(), i.kurz.end(), size_t(p)) == i.kurz.end())
+                i.kurz.push_back(size_t(p));
+        }
         t.indexe.push_back(std::move(i));
     }
 }
@@ -913,12 +924,19 @@ Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
         }
     }
     qint64 bis = 0;
-    for (const Indexstand &i : t.indexe)
-        for (size_t k = 0;
-             k < (voll || ganz ? i.spalten.size() : std::min<size_t>(1, i.spalten.size())); ++k)
-            if (const int s = i.spalten[k]; s >= 0 && size_t(s) < kopf.typen.size())
-                bis = std::max(bis,
-                               kopf.anfang[size_t(s)] + Seiten::WertLaenge(kopf.typen[size_t(s)]));
+    const auto reicht = [&](int s) {
+        if (s >= 0 && size_t(s) < kopf.typen.size())
+            bis = std::max(bis, kopf.anfang[size_t(s)] + Seiten::WertLaenge(kopf.typen[size_t(s)]));
+    };
+    // Where asked which indexes hold the row in every column, all of them are read.
+    for (const Indexstand &i : t.indexe) {
+        if (voll || ganz)
+            for (const int s : i.spalten)
+                reicht(s);
+        else
+            for (const size_t k : i.kurz)
+                reicht(i.spalten[k]);
+    }
     if (bis > zeile.bytes.size() && zeile.bytes.size() < zeile.laenge)
         zeile = m_karte.Datei().LiesNutzlast(z.zelle, nb.zeile, nimm, bis);
     // The row's bytes lie in its buffer: the entries are read into one of their own.
@@ -937,12 +955,13 @@ Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
                 && ek.typen.size() == i.spalten.size() + 1) {
                 urteil = 1;
                 // Where the table does not read whole, an index's first column tells its rows
-                // from another table's or from random bytes; to be copied as it is, every
-                // column agrees.
+                // from another table's or from random bytes, and the key's a row from another
+                // record of the same table; to be copied as it is, every column agrees.
                 // An index not read whole is made anew in any case.
-                const size_t spalten
-                    = voll && i.ganz ? i.spalten.size() : std::min<size_t>(1, i.spalten.size());
-                for (size_t k = 0; k < spalten && urteil > 0; ++k) {
+                const bool alle = voll && i.ganz;
+                const size_t spalten = alle ? i.spalten.size() : i.kurz.size();
+                for (size_t n = 0; n < spalten && urteil > 0; ++n) {
+                    const size_t k = alle ? n : i.kurz[n];
                     const int s = i.spalten[k];
                     if (s < 0)
                         continue;
@@ -964,10 +983,13 @@ Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
                     *ganz |= quint32(1) << n;
             }
         }
-        if (urteil > 0)
+        if (urteil > 0) {
             ++u.dafuer;
-        else if (urteil < 0)
+            u.schluesselDafuer += i.schluessel;
+        } else if (urteil < 0) {
             ++u.dagegen;
+            u.schluesselDagegen += i.schluessel;
+        }
         if (jeIndex)
             (*jeIndex)[n] = urteil;
     }

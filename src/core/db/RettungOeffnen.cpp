@@ -119,6 +119,8 @@ Bericht rette(const QString &quelle, const QString &ziel, Zweck zweck)
         while (!folge.Warte(std::chrono::seconds(1))) { }
     }
     takt.stop();
+    // The bar ends where the work ended, not at the last value the timer saw.
+    Fortschritt::Fortschritt().SetzeAktWert(stand->Promille());
     if (!bericht) {
         // It ended without a report (it threw): nothing of it stays.
         Entferne(ziel);
@@ -182,7 +184,7 @@ Weiter NurLesen(const gb::DatenbankPtr &alt, const QString &pfad, const DBSperre
         return direkt(ResNichtGeschrieben(), e.message());
     }
     lesbar->HalteSperre(std::make_shared<Nachlass>(sperre, alt, std::move(ordner)));
-    Schreibschutz::SetzeAusgelassen(lesbar, b.teilweiseJeModell, b.modelleFehlend);
+    Schreibschutz::SetzeAusgelassen(lesbar, b.mangelJeModell, b.modelleFehlend);
     melde(ResNurLesenKopie().replace(QStringLiteral("^1"), nativ(pfad)), b);
     return {lesbar, pfad};
 }
@@ -209,14 +211,18 @@ Weiter InNeueDatei(const QString &beschaedigt, const gb::DatenbankPtr &alt)
         Hooks::Message(DBSperre::ResInBenutzung().replace(QStringLiteral("^1"), nativ(ziel)));
         return {};
     }
-    // Made under another name, it takes the chosen one once it is complete and checked.
-    const QString neu = DBAnlegen::NeuerName(ziel);
+    // Made in a folder of its own beside the chosen name, which it takes once it is complete
+    // and checked; a run killed before leaves the folder to the next start.
+    QString warum;
+    const std::unique_ptr<RettungsOrdner::Ordner> ordner = RettungsOrdner::NeuBei(ziel, warum);
+    const QString neu
+        = ordner ? QDir(ordner->Pfad()).filePath(QStringLiteral("neu.rsd")) : QString();
     Bericht b;
-    if (neu.isEmpty() || !QFile::remove(neu)) {
+    if (!ordner) {
         b.fehler = ResNichtGeschrieben();
-        b.details = nativ(QFileInfo(ziel).absolutePath());
+        b.details = nativ(QFileInfo(ziel).absolutePath()) + QStringLiteral(": ") + warum;
     } else {
-        b = rette(beschaedigt, neu, Zweck::Datenbank);
+        b = rette(alt ? alt->Pfad() : beschaedigt, neu, Zweck::Datenbank);
     }
     // Stopped, or the run quits: nothing stays, and nothing is told.
     if (b.angehalten || Hooks::QuitRequested()) {
@@ -262,6 +268,7 @@ void NeueDatenbank()
     // Nothing typed can be saved in the read-only run, but the editors still ask before they go.
     if (!Schreibschutz::Aktiv() || !offen || !DBWechsel::FensterFreigeben())
         return;
+    // The damaged file is read again; a journal beside it is played into a copy of its own.
     const Weiter w = InNeueDatei(GlobaleDaten::DatenbankPfad);
     if (!w.db)
         return;

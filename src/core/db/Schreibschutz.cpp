@@ -29,7 +29,7 @@ std::function<void()> &beobachter()
 struct Luecken
 {
     std::weak_ptr<gb::Datenbank> kopie;
-    QHash<QString, QString> teilweise;
+    QHash<QString, Rettung::Bericht::Mangel> teilweise;
     QStringList fehlend;
 };
 
@@ -242,29 +242,58 @@ void MeldeModell(const QString &id, const gb::DBFehler &fehler)
     Hooks::Message(ResModellUnlesbar().replace(QStringLiteral("^1"), name), fehler.message());
 }
 
-void MeldeAusgelassen(const QStringList &ausgelassen, const QStringList &ids, bool ganz)
+void MeldeAusgelassen(const QStringList &ausgelassen, const QStringList &ids, bool ganz,
+                      const AusDateien &ausDateien)
 {
     QStringList alle;
+    QStringList ausDatei;
     const Luecken &l = luecken();
     if (Aktiv() && l.kopie.lock() == GlobaleDaten::OffeneDatenbank()) {
-        for (const QString &id : ids)
-            if (const auto it = l.teilweise.constFind(id); it != l.teilweise.cend())
-                alle << it.value();
+        for (const QString &id : ids) {
+            const auto it = l.teilweise.constFind(id);
+            if (it == l.teilweise.cend())
+                continue;
+            // A picture the export took from its file is not left out: the export holds it.
+            QList<int> da;
+            const QList<int> genommen = ausDateien.value(id);
+            for (const int n : it->bilder)
+                if (genommen.contains(n))
+                    da << n;
+            if (const QString rest = Rettung::MangelZeile(*it, da); !rest.isEmpty())
+                alle << rest;
+            if (da.isEmpty())
+                continue;
+            QStringList bilder;
+            for (const int n : std::as_const(da))
+                bilder << Rettung::ResBild().replace(QStringLiteral("^1"), QString::number(n));
+            ausDatei << it->name + QStringLiteral(": ") + bilder.join(QStringLiteral(", "));
+        }
         // The whole list of models, not another list window's.
         if (ganz && !l.fehlend.isEmpty() && !ids.isEmpty() && istModell(ids.first()))
             alle << l.fehlend;
     }
     alle << ModellNamen(ausgelassen);
-    if (alle.isEmpty())
+    if (alle.isEmpty() && ausDatei.isEmpty())
         return;
-    const QString kopf = alle.size() == 1
-        ? ResAusgelassenEins()
-        : ResAusgelassen().replace(QStringLiteral("^1"), QString::number(alle.size()));
-    Auflistung::Melde(kopf, alle);
+    QString kopf;
+    QStringList liste = alle;
+    if (!alle.isEmpty())
+        kopf = alle.size() == 1
+            ? ResAusgelassenEins()
+            : ResAusgelassen().replace(QStringLiteral("^1"), QString::number(alle.size()));
+    if (!ausDatei.isEmpty()) {
+        if (kopf.isEmpty())
+            kopf = ResAusDateien();
+        else
+            liste << QString() << ResAusDateien();
+        liste << ausDatei;
+    }
+    Auflistung::Melde(kopf, liste);
 }
 
 void SetzeAusgelassen(const std::shared_ptr<gb::Datenbank> &db,
-                      const QHash<QString, QString> &teilweise, const QStringList &fehlend)
+                      const QHash<QString, Rettung::Bericht::Mangel> &teilweise,
+                      const QStringList &fehlend)
 {
     luecken() = {db, teilweise, fehlend};
 }
@@ -348,6 +377,15 @@ QString ResAusgelassen(const QString &)
         "^1 models cannot be read in full, because the database is damaged; the export leaves "
         "out what cannot be read:",
         "ResAusgelassen");
+}
+
+QString ResAusDateien(const QString &)
+{
+    return QCoreApplication::translate(
+        "Schreibschutz",
+        "The damaged database lost these pictures, and the export holds them as their files on "
+        "the disk hold them, which may differ from the pictures the database held:",
+        "ResAusDateien");
 }
 
 QString ResAusgelassenEins(const QString &)

@@ -221,6 +221,17 @@ bool VoreinSpeicherDB::SpeichereFelder(const QList<std::pair<QString, QString>> 
             return true;
         }
     }
+    // The check of the file decides first, as at any write: found damaged, the file is kept
+    // read-only, or another database takes its place, and the settings stay in memory as they
+    // do read-only, instead of a write that the file refuses.
+    if (db->SchreibenGehalten()) {
+        db->Entscheide();
+        if (offeneDB() != db || Schreibschutz::Aktiv(*db)) {
+            for (const auto &[feld, wert] : felder)
+                PufferSchreibe(feld, nummer, wert);
+            return true;
+        }
+    }
     bool ok = false;
     try {
         if (!DBInterface::DBTransactionBegin(db)) {

@@ -18,7 +18,8 @@ namespace Export {
 using html::Schreiber;
 
 bool SchreibeHTML(gb::Datenbank &db, const QString &indexPfad, const ListenTabelle &zeilen,
-                  const std::function<void()> &schritt, int faeden, QStringList *ausgelassen)
+                  const std::function<void()> &schritt, int faeden, QStringList *ausgelassen,
+                  Schreibschutz::AusDateien *ausDateien)
 {
     ExportFehler::Vergiss();
     // The pages and pictures take their place only together, once all are written, the index
@@ -60,6 +61,8 @@ bool SchreibeHTML(gb::Datenbank &db, const QString &indexPfad, const ListenTabel
     s.IndexEnde(index);
     if (ausgelassen)
         *ausgelassen = s.Ausgelassen();
+    if (ausDateien)
+        *ausDateien = s.AusDateien();
     return index.Fertig() && ablage.Fertig(ziel.fileName());
 }
 
@@ -79,13 +82,14 @@ void ExportiereHTML(gb::Datenbank &db, const ListenQuelle &liste, bool ganzeList
     }
     bool ok;
     QStringList ausgelassen;
+    Schreibschutz::AusDateien ausDateien;
     {
         Fortschritt::Sichtbar fenster;
         Fortschritt::Anzeige &f = Fortschritt::Fortschritt();
         f.SetzeStart(Resourcen::ResExportiere(), 0);
         f.SetzeRefreshRate(1);
         ok = SchreibeHTML(
-            db, pfad, zeilen, [&f] { f.Bewege(); }, 0, &ausgelassen);
+            db, pfad, zeilen, [&f] { f.Bewege(); }, 0, &ausgelassen, &ausDateien);
     }
     if (!ok) {
         Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztOrdner()));
@@ -94,7 +98,7 @@ void ExportiereHTML(gb::Datenbank &db, const ListenQuelle &liste, bool ganzeList
     QStringList ids;
     for (int r = 0; r < zeilen.ZeilenAnzahl(); ++r)
         ids << zeilen.ID(r);
-    Schreibschutz::MeldeAusgelassen(ausgelassen, ids,
-                                    zeilen.ZeilenAnzahl() == liste.ZeilenAnzahl());
+    Schreibschutz::MeldeAusgelassen(ausgelassen, ids, zeilen.ZeilenAnzahl() == liste.ZeilenAnzahl(),
+                                    ausDateien);
 }
 } // namespace Export

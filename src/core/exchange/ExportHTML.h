@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/Schreibschutz.h"
 #include "core/mainlist/ListenQuelle.h"
 
 #include <QString>
@@ -28,10 +29,12 @@ void ExportiereHTML(gb::Datenbank &db, const ListenQuelle &liste, bool ganzeList
 // it. False when a file cannot be written: the index page is then not written. The pictures
 // are made on faeden threads (0: one a core; 1: on this thread alone); the files are the same.
 // In a read-only run a model that meets damage is left out, or written without the picture
-// that cannot be read; its ID goes into ausgelassen.
+// that cannot be read; its ID goes into ausgelassen. ausDateien gets the models' pictures made
+// from their files, the database holding no bytes of them.
 bool SchreibeHTML(gb::Datenbank &db, const QString &indexPfad, const ListenTabelle &zeilen,
                   const std::function<void()> &schritt = {}, int faeden = 0,
-                  QStringList *ausgelassen = nullptr);
+                  QStringList *ausgelassen = nullptr,
+                  Schreibschutz::AusDateien *ausDateien = nullptr);
 
 // The flagged fields of each area (1 model ... 6 trains): the titles shown, in the interface
 // language, and the German titles that select the values.

@@ -10,6 +10,7 @@ namespace Export::html {
 BildDateien macheBild(const ExportIntern::BildQuelle &quelle, int hoehe)
 {
     BildDateien b;
+    b.ausDatei = quelle.jpeg.isEmpty() && quelle.png.isEmpty() && !quelle.bild.isNull();
     b.gross = ExportIntern::JPEGDaten(quelle, b.grossDaten);
     if (b.gross == ExportIntern::BildErgebnis::Geschrieben)
         b.klein = ExportIntern::VorschauDaten(quelle, hoehe, b.kleinDaten);
@@ -73,6 +74,9 @@ QString Schreiber::schreibeBild(Wartend::Bild &b)
         m_fehler = true;
         return QString();
     }
+    // A model's picture ("Bild1" to "Bild4") whose bytes the database does not hold.
+    if (const int nummer = b.gruppe.mid(4).toInt(); d.ausDatei && !b.modell.isEmpty() && nummer > 0)
+        m_ausDateien[b.modell] << nummer;
     return link(b.gross,
                 QLatin1String("<IMG src=\"") + attribut(b.klein)
                     + QLatin1String("\" border=0>"));

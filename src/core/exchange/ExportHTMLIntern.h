@@ -4,6 +4,7 @@
 // core/exchange/ExportHTML*.cpp include it. The public side is ExportHTML.h.
 
 #include "core/db/DBInterface.h"
+#include "core/db/Schreibschutz.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportIntern.h"
@@ -109,6 +110,7 @@ struct BildDateien
     QByteArray grossDaten;
     QByteArray kleinDaten;
     bool ungelesen = false; // a worker could not read it; the main thread reads it then
+    bool ausDatei = false; // made from its file, the database holding no bytes of it
 };
 
 BildDateien macheBild(const ExportIntern::BildQuelle &quelle, int hoehe);
@@ -188,6 +190,8 @@ public:
     // end with those whose pictures could not be read.
     void VerwirfAktuelles(const QString &id);
     const QStringList &Ausgelassen() const { return m_ausgelassen; }
+    // The models' pictures written from their files (Schreibschutz::MeldeAusgelassen).
+    const Schreibschutz::AusDateien &AusDateien() const { return m_ausDateien; }
 
 private:
     static QString titelZelle(const QString &text);
@@ -238,6 +242,7 @@ private:
     Wartend *m_aktuell = nullptr; // the model being made
     size_t m_grenze = 2; // models waiting at most
     QStringList m_ausgelassen; // models left out, or written without a picture
+    Schreibschutz::AusDateien m_ausDateien;
     // The bytes of the pictures being made and not yet written.
     static constexpr qint64 BilderGrenze = qint64(64) << 20;
 };

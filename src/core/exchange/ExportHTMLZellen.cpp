@@ -45,7 +45,14 @@ QString Schreiber::zelle(Puffer &d, const gb::RowSet &rs, const Etikett &e, cons
             }
             return QString();
         }
-        return bild(d, QString(), id, nummer, ExportIntern::LeseBild(rs, spalte, false, m_objekte));
+        const size_t vorher = m_aktuell->bilder.size();
+        const QString text
+            = bild(d, QString(), id, nummer, ExportIntern::LeseBild(rs, spalte, false, m_objekte));
+        if (m_aktuell->bilder.size() > vorher) {
+            m_aktuell->bilder.back().modell = id;
+            m_aktuell->bilder.back().gruppe = spalte;
+        }
+        return text;
     }
     case Art::Notiz:
         return notiz(id, rs.Text(spalte), rs.Text(QString::fromLatin1(e.styled)));

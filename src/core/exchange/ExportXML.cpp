@@ -83,6 +83,7 @@ public:
     }
 
     bool Ok() const { return m_d.Ok() && m_bilderOk; }
+    const Schreibschutz::AusDateien &AusDateien() const { return m_ausDateien; }
 
     void Anfang()
     {
@@ -105,11 +106,13 @@ public:
         for (const QString &datei : std::as_const(m_bilder))
             QFile::remove(datei);
         m_bilder.clear();
+        m_ausDateien.remove(m_modell);
     }
 
     void Modell(const QString &id)
     {
         m_bilder.clear();
+        m_modell = id;
         gb::RowSet rs = DBInterface::DBSelModellID(m_db, id);
         if (rs.AfterLastRow())
             return;
@@ -211,6 +214,10 @@ private:
         switch (ExportIntern::SchreibeJPEG(quelle, datei, Sichern::AmEnde)) {
         case ExportIntern::BildErgebnis::Geschrieben:
             m_bilder << datei;
+            // A model's picture whose bytes the database does not hold, from its file.
+            if (const int nummer = prefix.mid(4).toInt();
+                !dokument && nummer > 0 && quelle.jpeg.isEmpty() && quelle.png.isEmpty())
+                m_ausDateien[id] << nummer;
             break;
         case ExportIntern::BildErgebnis::Unbrauchbar:
             return;
@@ -342,10 +349,12 @@ private:
     Namen m_n;
     bool m_bilderOk = true;
     QStringList m_bilder; // written for the current model
+    QString m_modell; // the current model
+    Schreibschutz::AusDateien m_ausDateien;
 };
 
 bool exportiere(gb::Datenbank &db, const QString &pfad, const QStringList &ids, bool fortschritt,
-                QStringList *ausgelassen)
+                QStringList *ausgelassen, Schreibschutz::AusDateien *ausDateien)
 {
     Fortschritt::Sichtbar fenster(fortschritt);
     Fortschritt::Anzeige &f = Fortschritt::Fortschritt();
@@ -354,7 +363,7 @@ bool exportiere(gb::Datenbank &db, const QString &pfad, const QStringList &ids, 
         f.SetzeRefreshRate(1);
     }
     return SchreibeXML(
-        db, pfad, ids, [&f] { f.Bewege(); }, ausgelassen);
+        db, pfad, ids, [&f] { f.Bewege(); }, ausgelassen, ausDateien);
 }
 
 // The save dialog and the checks before anything is written; the chosen path, or empty.
@@ -377,11 +386,12 @@ QString waehleDatei(const QString &name)
 void exportiereMeldend(gb::Datenbank &db, const QString &pfad, const QStringList &ids, bool ganz)
 {
     QStringList ausgelassen;
-    if (!exportiere(db, pfad, ids, true, &ausgelassen)) {
+    Schreibschutz::AusDateien ausDateien;
+    if (!exportiere(db, pfad, ids, true, &ausgelassen, &ausDateien)) {
         Hooks::Message(ExportFehler::Meldung(Resourcen::ResSchreibschutztOrdner()));
         return;
     }
-    Schreibschutz::MeldeAusgelassen(ausgelassen, ids, ganz);
+    Schreibschutz::MeldeAusgelassen(ausgelassen, ids, ganz, ausDateien);
 }
 
 } // namespace
@@ -410,7 +420,8 @@ void ExportiereXML(gb::Datenbank &db, const QString &id, const QString &name)
 }
 
 bool SchreibeXML(gb::Datenbank &db, const QString &pfad, const QStringList &ids,
-                 const std::function<void()> &schritt, QStringList *ausgelassen)
+                 const std::function<void()> &schritt, QStringList *ausgelassen,
+                 Schreibschutz::AusDateien *ausDateien)
 {
     ExportFehler::Vergiss();
     // The file and its pictures take their place only together, once all are written.
@@ -447,6 +458,8 @@ bool SchreibeXML(gb::Datenbank &db, const QString &pfad, const QStringList &ids,
             schritt();
     }
     s.Ende();
+    if (ausDateien)
+        *ausDateien = s.AusDateien();
     return s.Ok() && datei.Fertig() && ablage.Fertig(ziel.fileName());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/Schreibschutz.h"
 #include "core/mainlist/ListenQuelle.h"
 
 #include <QString>
@@ -25,8 +26,11 @@ void ExportiereXML(gb::Datenbank &db, const QString &id, const QString &name);
 // The file of db's models with these IDs, in this order; pictures go into its folder. False
 // (and no exchange file) when a file cannot be written. schritt runs after every model. In a
 // read-only run a model that meets damage is left out whole, its ID put into ausgelassen.
+// ausDateien gets the models' pictures it took from their files, the database holding no bytes
+// of them.
 bool SchreibeXML(gb::Datenbank &db, const QString &pfad, const QStringList &ids,
-                 const std::function<void()> &schritt = {}, QStringList *ausgelassen = nullptr);
+                 const std::function<void()> &schritt = {}, QStringList *ausgelassen = nullptr,
+                 Schreibschutz::AusDateien *ausDateien = nullptr);
 
 // The pieces of the file.
 // The document element's start tag: the program's name, with attributes naming the formats the

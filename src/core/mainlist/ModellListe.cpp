@@ -241,23 +241,21 @@ bool wertAusRoh(Art art, const gb::RohWert &w, qint64 &wert)
 class Nachschlagen
 {
 public:
-    Nachschlagen(gb::Datenbank &db, Tabelle &t)
-        : m_db(db)
-        , m_t(t)
+    // The caches as the build was given them; what it looks up besides goes into gebaut.
+    Nachschlagen(Tabelle &t, const Auftrag &auftrag, Gebaut &gebaut)
+        : m_t(t)
+        , m_a(auftrag)
+        , m_g(gebaut)
     {
     }
     // Every text read before the list's query: a lookup in the database between the rows would
     // make a server's rows be read ahead and held in memory whole.
-    void Vorladen(bool vorgaben, bool kategorien)
+    void Vorladen(gb::Datenbank &db, bool vorgaben, bool kategorien)
     {
-        if (vorgaben) {
-            m_alleVorgaben = Hilfsroutinen::AlleVorgaben(m_db);
-            m_vorgabenGeladen = true;
-        }
-        if (kategorien) {
-            m_alleKategorien = Hilfsroutinen::AlleKategorien(m_db);
-            m_kategorienGeladen = true;
-        }
+        if (vorgaben)
+            m_alleVorgaben = Hilfsroutinen::AlleVorgaben(db);
+        if (kategorien)
+            m_alleKategorien = Hilfsroutinen::AlleKategorien(db);
     }
     quint32 vorgabe(const gb::RowSet &rs, int index)
     {
@@ -347,29 +345,23 @@ private:
     // a row gives the empty text and is cached as the lookup would cache it.
     QString textVon(const QString &schluessel, bool kategorie)
     {
-        if (!(kategorie ? m_kategorienGeladen : m_vorgabenGeladen))
-            return kategorie ? Hilfsroutinen::Nummer2Kategorie(m_db, schluessel)
-                             : Hilfsroutinen::ID2Vorgabe(m_db, schluessel);
-        QHash<QString, QString> *puffer = Hilfsroutinen::TextPuffer(m_db, kategorie);
-        if (puffer) {
-            const auto it = puffer->constFind(schluessel);
-            if (it != puffer->constEnd())
-                return it.value();
-        }
+        const QHash<QString, QString> &puffer
+            = kategorie ? m_a.kategorienPuffer : m_a.vorgabePuffer;
+        const auto it = puffer.constFind(schluessel);
+        if (it != puffer.constEnd())
+            return it.value();
         const QString wert = (kategorie ? m_alleKategorien : m_alleVorgaben).value(schluessel);
-        if (puffer)
-            puffer->insert(schluessel, wert);
+        (kategorie ? m_g.neueKategorien : m_g.neueVorgaben).insert(schluessel, wert);
         return wert;
     }
 
-    gb::Datenbank &m_db;
     Tabelle &m_t;
+    const Auftrag &m_a;
+    Gebaut &m_g;
     Tafel m_vorgaben;
     Tafel m_kategorien;
     QHash<QString, QString> m_alleVorgaben;
     QHash<QString, QString> m_alleKategorien;
-    bool m_vorgabenGeladen = false;
-    bool m_kategorienGeladen = false;
 };
 
 // The models of the chosen train, read once for the whole build.
@@ -400,17 +392,19 @@ Darstellung LeseDarstellung()
 
 namespace {
 
-Tabelle erstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const FilterWerte &filter,
-                      int sortSpalte, bool aufsteigend, const std::function<void()> &abfrageLaeuft,
-                      bool ohneIndex)
+Gebaut baue(gb::Datenbank &db, const Auftrag &a, const std::function<void()> &abfrageLaeuft,
+            bool ohneIndex)
 {
     Debug::SchreibeDebug(QStringLiteral("Modelle"));
-    Tabelle t(titelNamen);
-    t.SetzeStil(LeseDarstellung());
+    Gebaut g;
+    g.tabelle = Tabelle(a.titelNamen, a.formate);
+    Tabelle &t = g.tabelle;
+    t.SetzeStil(a.stil);
+    const FilterWerte &filter = a.filter;
     const int n = t.SpaltenAnzahl();
     if (n == 0) {
         Debug::SchreibeDebug(QStringLiteral("Modelle Ende"));
-        return t;
+        return g;
     }
 
     // Like its neighbours on the extended panel, the train counts only while the panel is shown.
@@ -418,7 +412,7 @@ Tabelle erstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const Fi
     const QSet<QString> imZug = nachZug ? zugModelle(db, filter.zug.tag) : QSet<QString>();
     const FreiText freiText(filter.filter, filter.filterArt);
 
-    Nachschlagen nachschlagen(db, t);
+    Nachschlagen nachschlagen(t, a, g);
     bool vorgaben = false;
     bool kategorien = false;
     for (int s = 0; s < n; ++s) {
@@ -427,9 +421,9 @@ Tabelle erstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const Fi
             kategorien = kategorien || feld->art == Art::Kategorie;
         }
     }
-    nachschlagen.Vorladen(vorgaben, kategorien);
+    nachschlagen.Vorladen(db, vorgaben, kategorien);
 
-    DBInterface::ModellListenFilter abfrage = AbfrageFilter(titelNamen, filter);
+    DBInterface::ModellListenFilter abfrage = a.abfrage;
     abfrage.ohneIndex = ohneIndex;
     gb::RowSet rs = DBInterface::DBSelModelle(db, abfrage);
     if (abfrageLaeuft)
@@ -565,28 +559,71 @@ Tabelle erstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const Fi
     }
     rs.Close();
     t.Fertig();
-    t.Sortiere(sortSpalte, aufsteigend);
+    t.Sortiere(a.sortSpalte, a.aufsteigend);
     Debug::SchreibeDebug(QStringLiteral("Modelle Ende"));
-    return t;
+    return g;
 }
 
 } // namespace
 
-Tabelle ErstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const FilterWerte &filter,
-                      int sortSpalte, bool aufsteigend, const std::function<void()> &abfrageLaeuft)
+Auftrag Vorbereite(const gb::Datenbank &db, const QStringList &titelNamen,
+                   const FilterWerte &filter, int sortSpalte, bool aufsteigend)
+{
+    Auftrag a;
+    a.titelNamen = titelNamen;
+    a.filter = filter;
+    a.abfrage = AbfrageFilter(titelNamen, filter);
+    a.sortSpalte = sortSpalte;
+    a.aufsteigend = aufsteigend;
+    a.formate = LeseFormate();
+    a.stil = LeseDarstellung();
+    if (const QHash<QString, QString> *p = Hilfsroutinen::TextPuffer(db, false))
+        a.vorgabePuffer = *p;
+    if (const QHash<QString, QString> *p = Hilfsroutinen::TextPuffer(db, true))
+        a.kategorienPuffer = *p;
+    return a;
+}
+
+Gebaut Baue(gb::Datenbank &db, const Auftrag &auftrag,
+            const std::function<bool(const gb::DBFehler &)> &ohneIndexLesen,
+            const std::function<void()> &abfrageLaeuft)
 {
     try {
-        return erstelleListe(db, titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, false);
+        return baue(db, auftrag, abfrageLaeuft, false);
     } catch (const gb::DBFehler &e) {
-        if (!Schreibschutz::Schaden(e))
+        if (!ohneIndexLesen || !ohneIndexLesen(e))
             throw;
         Debug::SchreibeDebug(QStringLiteral("Modelle ohne Index: ") + e.message());
     }
-    // The list's own index may be what is damaged: the table itself, once a run.
+    // The list's own index may be what is damaged: the table itself.
+    Gebaut g = baue(db, auftrag, abfrageLaeuft, true);
+    g.ohneIndex = true;
+    return g;
+}
+
+void Uebernimm(const gb::Datenbank &db, Gebaut &gebaut)
+{
+    const auto behalte = [&db](bool kategorie, const QHash<QString, QString> &neu) {
+        QHash<QString, QString> *puffer = Hilfsroutinen::TextPuffer(db, kategorie);
+        if (!puffer)
+            return;
+        for (auto it = neu.cbegin(); it != neu.cend(); ++it)
+            puffer->insert(it.key(), it.value());
+    };
+    behalte(false, gebaut.neueVorgaben);
+    behalte(true, gebaut.neueKategorien);
     static bool gesagt = false;
-    if (!std::exchange(gesagt, true))
+    if (gebaut.ohneIndex && !std::exchange(gesagt, true))
         Hooks::Message(Schreibschutz::ResListeOhneIndex());
-    return erstelleListe(db, titelNamen, filter, sortSpalte, aufsteigend, abfrageLaeuft, true);
+}
+
+Tabelle ErstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const FilterWerte &filter,
+                      int sortSpalte, bool aufsteigend, const std::function<void()> &abfrageLaeuft)
+{
+    Gebaut g = Baue(db, Vorbereite(db, titelNamen, filter, sortSpalte, aufsteigend),
+                    &Schreibschutz::Schaden, abfrageLaeuft);
+    Uebernimm(db, g);
+    return std::move(g.tabelle);
 }
 
 Anzeige AnzahlAusgabe(const gb::Datenbank &db, const Tabelle &tabelle, const FilterWerte &filter)

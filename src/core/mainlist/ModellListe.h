@@ -7,6 +7,7 @@
 #include "core/mainlist/ModellListeTabelle.h"
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,46 @@ constexpr int MaxBilder = 100;
 Tabelle ErstelleListe(gb::Datenbank &db, const QStringList &titelNamen, const FilterWerte &filter,
                       int sortSpalte, bool aufsteigend,
                       const std::function<void()> &abfrageLaeuft = {});
+
+// The same build in three parts, so that its rows can be read beside the main thread: what it
+// takes of the settings and of the program's caches, gathered on the main thread (Vorbereite)
+// and handed on by value; the rows read over a connection that this build alone uses, on any
+// thread (Baue); what it looked up handed to the caches on the main thread (Uebernimm).
+struct Auftrag
+{
+    QStringList titelNamen;
+    FilterWerte filter;
+    DBInterface::ModellListenFilter abfrage; // the dates read in the user's format
+    int sortSpalte = -1;
+    bool aufsteigend = true;
+    Formate formate;
+    Darstellung stil;
+    // The program's caches of preset and category texts as they stood: what they hold is shown
+    // in place of the database's text. Empty for a database other than the open one.
+    QHash<QString, QString> vorgabePuffer;
+    QHash<QString, QString> kategorienPuffer;
+};
+struct Gebaut
+{
+    Tabelle tabelle;
+    // The texts looked up that the caches lacked, for them to keep.
+    QHash<QString, QString> neueVorgaben;
+    QHash<QString, QString> neueKategorien;
+    // The list's own index could not be read, and the table was read without it.
+    bool ohneIndex = false;
+};
+Auftrag Vorbereite(const gb::Datenbank &db, const QStringList &titelNamen,
+                   const FilterWerte &filter, int sortSpalte, bool aufsteigend);
+// Reads what the filter passes and builds the table, with the trace lines "Modelle" and "Modelle
+// Ende"; db is read only. A database error is thrown as gb::DBFehler, unless ohneIndexLesen
+// takes it for a damaged list index: then the table is read once more without its index.
+// abfrageLaeuft as for ErstelleListe.
+Gebaut Baue(gb::Datenbank &db, const Auftrag &auftrag,
+            const std::function<bool(const gb::DBFehler &)> &ohneIndexLesen,
+            const std::function<void()> &abfrageLaeuft = {});
+// On the main thread: the caches of db, the open database, keep the texts the build looked
+// up, and a list read without its index is told (once a run).
+void Uebernimm(const gb::Datenbank &db, Gebaut &gebaut);
 
 // How the list is drawn, from the settings.
 Darstellung LeseDarstellung();

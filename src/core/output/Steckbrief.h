@@ -2,6 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
+#include "core/db/Schreibschutz.h"
 #include "core/output/SteckbriefBilder.h"
 
 #include <QColor>
@@ -46,9 +47,11 @@ FeldTabelle LeseFelder(gb::Datenbank &db);
 // Draws the data sheets of db's models, in this order, onto the run: frames included, the
 // last page ended. A model that cannot be read is skipped. Stops early once the run is past
 // the last page it outputs. In a read-only run a model that meets damage ends where it met it,
-// and its ID goes into ausgelassen.
+// and its ID goes into ausgelassen. ausDateien gets the models' pictures drawn from their
+// files, the database holding no bytes of them.
 void DruckeDokument(gb::Datenbank &db, Ausgabe &ausgabe, const FeldTabelle &felder,
-                    const QStringList &ids, QStringList *ausgelassen = nullptr);
+                    const QStringList &ids, QStringList *ausgelassen = nullptr,
+                    Schreibschutz::AusDateien *ausDateien = nullptr);
 
 // Whether a character ends a line of a note: line feed, vertical tab, carriage return and the
 // Unicode line and paragraph separators; no other character does.
@@ -79,6 +82,8 @@ public:
     qint64 AktSeite = 1;
     qint64 WertSpalteStart = 0;
     qint64 WertSpalteBreite = 0;
+    // Where set, gets the models' pictures drawn from their files.
+    Schreibschutz::AusDateien *AusDateien = nullptr;
 
     bool Zeichnen() const;
     // Ends the page when the needed height does not fit; true when it did.

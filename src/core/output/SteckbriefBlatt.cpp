@@ -297,18 +297,23 @@ void Blatt::DruckeZeileBild(const QString &label, const gb::RowSet &rs, const QS
     }
     // Nothing decoded ahead, or the first encoding gave none: the other sources in turn, from
     // the whole row when it was read without its encodings.
+    bool ausDatei = false;
     if (bild.isNull()) {
         if (rs.ColumnIndex(prefix + QStringLiteral("PNG")) < 0) {
             const gb::RowSet ganz = DBInterface::DBSelModellID(m_db, rs.Text(QStringLiteral("ID")));
             if (!ganz.AfterLastRow())
                 bild = Hilfsroutinen::BildLaden(ganz, prefix, false, DekodierGroesse(),
-                                                &gespeichert);
+                                                &gespeichert, &ausDatei);
         } else {
-            bild = Hilfsroutinen::BildLaden(rs, prefix, false, DekodierGroesse(), &gespeichert);
+            bild = Hilfsroutinen::BildLaden(rs, prefix, false, DekodierGroesse(), &gespeichert,
+                                            &ausDatei);
         }
     }
     if (bild.isNull() || gespeichert.width() < 1 || gespeichert.height() < 1)
         return;
+    // A model's picture ("Bild1" to "Bild4") whose bytes the database does not hold.
+    if (const int nummer = prefix.mid(4).toInt(); ausDatei && AusDateien && nummer > 0)
+        (*AusDateien)[rs.Text(QStringLiteral("ID"))] << nummer;
     const BildMass m = Mass();
     const qint64 lh = LinienHoehe();
     const qint64 t = m.Hoehe(gespeichert);
@@ -352,9 +357,11 @@ void Blatt::DruckeZeilenTrennlinie()
 }
 
 void DruckeDokument(gb::Datenbank &db, Ausgabe &ausgabe, const FeldTabelle &felder,
-                    const QStringList &ids, QStringList *ausgelassen)
+                    const QStringList &ids, QStringList *ausgelassen,
+                    Schreibschutz::AusDateien *ausDateien)
 {
     Blatt b(db, ausgabe, felder);
+    b.AusDateien = ausDateien;
     const bool seiteJeModell = Pref(&Voreinstellungen::GetSteckbriefSeite, false);
     const bool trennlinie = Pref(&Voreinstellungen::GetSteckbriefTrenn, false);
     bool gedruckt = false;

@@ -7,11 +7,6 @@ namespace GlobaleDaten {
 
 int DatenbankTyp = 0;
 QString DatenbankPfad;
-QString DatenbankName;
-QString DatenbankHost;
-int DatenbankPort = 0;
-QString DatenbankUserName;
-QString DatenbankPassword;
 
 bool ForceQuit = false;
 bool AutoBeenden = true;

@@ -16,15 +16,10 @@ class Voreinstellungen;
 // replaced.
 namespace GlobaleDaten {
 
-// The open database itself is in OffeneDatenbank.h, which only the places that may pick it
-// include.
+// The open database itself is in OffeneDatenbank.h, and the server's connection fields with its
+// password are in Verbindungsfelder.h: only the places that may pick it include them.
 extern int DatenbankTyp; // 3 and below SQLite, 4 retired server kind, 5 PostgreSQL
 extern QString DatenbankPfad;
-extern QString DatenbankName;
-extern QString DatenbankHost;
-extern int DatenbankPort;
-extern QString DatenbankUserName;
-extern QString DatenbankPassword;
 
 extern bool ForceQuit;
 extern bool AutoBeenden;

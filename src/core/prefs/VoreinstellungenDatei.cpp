@@ -3,6 +3,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Verbindungsdatei.h"
+#include "core/prefs/Verbindungsfelder.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
@@ -14,6 +15,17 @@
 #include <QFileInfo>
 
 // The connection file: reading it into the connection fields and writing them back.
+
+// The fields' owner: only the files of scripts/open-database-allow reach them.
+namespace GlobaleDaten {
+
+QString DatenbankName;
+QString DatenbankHost;
+int DatenbankPort = 0;
+QString DatenbankUserName;
+QString DatenbankPassword;
+
+} // namespace GlobaleDaten
 
 namespace {
 

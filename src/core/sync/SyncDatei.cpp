@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
 #include <algorithm>
 
@@ -137,6 +138,63 @@ QString bezugIn(gb::Datenbank &db, const Mangel &m)
                         .arg(QLatin1String(spalte), t->tabelle),
                     {m.id})
         .toString();
+}
+
+// Which of the IDs the table (a name of this file's) stores, a few hundred in a statement.
+QSet<QString> gespeichert(gb::Datenbank &db, const QString &tabelle, const QSet<QString> &ids)
+{
+    QSet<QString> da;
+    const QStringList alle(ids.cbegin(), ids.cend());
+    constexpr qsizetype Teil = 500;
+    for (qsizetype i = 0; i < alle.size(); i += Teil) {
+        QVariantList werte;
+        for (const QString &id : alle.mid(i, Teil))
+            werte << id;
+        gb::RowSet rs = db.SQLSelect(
+            QStringLiteral("select ID from %1 where ID in (%2)")
+                .arg(tabelle,
+                     QStringList(werte.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+            werte);
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            da.insert(rs.Text(QStringLiteral("ID")));
+        rs.Close();
+    }
+    return da;
+}
+
+// Leaves out the file's sub-records whose record the database will not hold after the import,
+// so that none is written belonging to nothing: a model (for a spare part, a history entry)
+// that the file leaves out or does not carry. A changes import keeps the stored one, and what
+// belongs to it goes in with it as the phone's changes to it.
+bool lasseVerwaisteAus(gb::Datenbank &db, QFile &f, Befund &b, const std::function<void()> &schritt)
+{
+    QSet<QString> modelle;
+    for (auto i = b.modellNamen.keyBegin(); i != b.modellNamen.keyEnd(); ++i)
+        modelle.insert(*i);
+    QSet<QString> historie;
+    for (auto i = b.historieModell.keyBegin(); i != b.historieModell.keyEnd(); ++i)
+        historie.insert(*i);
+    for (const Mangel &m : b.maengel) {
+        if (!m.gruppe.isEmpty())
+            continue;
+        if (m.tabelle == QLatin1String("Modelle"))
+            modelle.remove(m.id);
+        else if (m.tabelle == QLatin1String("Historie"))
+            historie.remove(m.id);
+    }
+    QSet<QString> ohneModell = b.modellBezuege;
+    ohneModell.subtract(modelle);
+    if (!b.gesamt)
+        ohneModell.subtract(gespeichert(db, QStringLiteral("Modelle"), ohneModell));
+    for (auto i = b.historieModell.cbegin(); i != b.historieModell.cend(); ++i) {
+        if (ohneModell.contains(i.value()))
+            historie.remove(i.key());
+    }
+    QSet<QString> ohneHistorie = b.historieBezuege;
+    ohneHistorie.subtract(historie);
+    if (!b.gesamt)
+        ohneHistorie.subtract(gespeichert(db, QStringLiteral("Historie"), ohneHistorie));
+    return LasseAbhaengigeAus(f, b, ohneModell, ohneHistorie, schritt);
 }
 
 // The history entries of the spare parts named that the file does not hold, from db.
@@ -253,6 +311,11 @@ bool SyncImport(gb::Datenbank &db, const QString &pfad, bool nachfrage)
         fortschritt.SetzeStart(Resourcen::ResImportiere(), 0);
         fortschritt.SetzeRefreshRate(50);
         befund = Pruefe(f, [&fortschritt] { fortschritt.Bewege(); });
+        if (befund.ganz
+            && !lasseVerwaisteAus(db, f, befund, [&fortschritt] { fortschritt.Bewege(); })) {
+            befund.ganz = false;
+            befund.fehler = QStringLiteral("changed while it was read");
+        }
     }
     if (!befund.ganz) {
         Debug::SchreibeDebug(
@@ -260,7 +323,14 @@ bool SyncImport(gb::Datenbank &db, const QString &pfad, bool nachfrage)
         Hooks::Message(StringUtils::ErsetzeText(ResUnvollstaendig(), name), befund.fehler);
         return false;
     }
-    const auto modellName = [&db](const QString &id) { return gespeicherterName(db, id); };
+    // Taken once, before a full import deletes the stored models: the end names them too.
+    QHash<QString, QString> namen;
+    const auto modellName = [&db, &namen](const QString &id) {
+        auto i = namen.constFind(id);
+        if (i == namen.constEnd())
+            i = namen.insert(id, gespeicherterName(db, id));
+        return *i;
+    };
     ergaenzeHistorie(db, befund, befund.maengel);
     const QStringList maengel = Benenne(befund, befund.maengel, modellName);
     // As a message ending in a list shows it: the first lines, the whole list in the details.

@@ -179,14 +179,7 @@ public:
         if (!m_b.gesamt)
             namen << QStringLiteral("Geloescht");
         for (const QString &name : namen) {
-            m_tabelle = Synchronisieren::FindeTabelle(name);
-            m_name = name;
-            const bool modelle = name == QLatin1String("Modelle");
-            m_iBezug = index(name == QLatin1String("Ersatzteile") ? "HistorieID" : "ModellID");
-            m_iWert = index("Wert");
-            m_iBaureihe = modelle ? index("Baureihe") : -1;
-            m_iAufschrift = modelle ? index("Aufschrift") : -1;
-            m_iArtikel = modelle ? index("ArtikelNummer") : -1;
+            waehle(name);
             if (!abschnitt())
                 return std::move(m_b);
         }
@@ -206,7 +199,43 @@ public:
         return std::move(m_b);
     }
 
+    // The rows of the sub-record sections that belong to a model in modelle (a spare part: to a
+    // history entry in historie), left out whole; nothing else of them is looked at.
+    bool Abhaengige(const Befund &b, const QSet<QString> &modelle, const QSet<QString> &historie,
+                    QVector<Mangel> &gefunden)
+    {
+        for (const char *name : {"Ersatzteile", "Funktionen", "Historie", "Lebenslauf"}) {
+            const bool teile = std::strcmp(name, "Ersatzteile") == 0;
+            const QSet<QString> &ziele = teile ? historie : modelle;
+            const Abschnitt a = b.abschnitte.value(QLatin1String(name));
+            if (ziele.isEmpty() || a.von < 0)
+                continue;
+            waehle(QLatin1String(name));
+            m_ziele = &ziele;
+            const qint64 auf = a.von - qint64(std::strlen(name)) - 9; // "<…tabelle>"
+            m_puffer.clear();
+            m_i = 0;
+            m_pos = auf;
+            if (!m_datei.seek(auf) || !abschnitt() || m_b.abschnitte.value(m_name).bis != a.bis)
+                return false;
+        }
+        gefunden = std::move(m_b.maengel);
+        return true;
+    }
+
 private:
+    void waehle(const QString &name)
+    {
+        m_tabelle = Synchronisieren::FindeTabelle(name);
+        m_name = name;
+        const bool modelle = name == QLatin1String("Modelle");
+        m_iBezug = index(name == QLatin1String("Ersatzteile") ? "HistorieID" : "ModellID");
+        m_iWert = index("Wert");
+        m_iBaureihe = modelle ? index("Baureihe") : -1;
+        m_iAufschrift = modelle ? index("Aufschrift") : -1;
+        m_iArtikel = modelle ? index("ArtikelNummer") : -1;
+    }
+
     Befund nicht(const QString &warum)
     {
         m_b.ganz = false;
@@ -375,7 +404,8 @@ private:
     void feldBytes(const char *p, qsizetype n)
     {
         if (istBild(m_feld)) {
-            m_bild.Futter(p, n);
+            if (!m_ziele)
+                m_bild.Futter(p, n);
             return;
         }
         if (m_text.size() < FeldGrenze)
@@ -386,7 +416,7 @@ private:
     {
         if (istBild(m_feld)) {
             m_felder << QString();
-            if (!m_bild.Gut())
+            if (!m_ziele && !m_bild.Gut())
                 m_bildMaengel.append({m_tabelle->felder.at(m_feld).spalte, m_feldVon, m_pos});
             return true;
         }
@@ -413,11 +443,24 @@ private:
                               .arg(m_name)
                               .arg(n));
         const QString &id = geloescht ? m_felder.at(1) : m_felder.at(0);
+        const QString bezug = feld(m_iBezug);
+        if (m_ziele) {
+            if (!bezug.isEmpty() && m_ziele->contains(bezug)) {
+                Mangel m;
+                m.tabelle = m_name;
+                m.id = id;
+                m.bezug = bezug;
+                m.ohneBezug = true;
+                spanne(m, letzte);
+                m_b.maengel << m;
+            }
+            return true;
+        }
         if (m_iBaureihe >= 0)
             m_b.modellNamen.insert(id, feld(m_iBaureihe) + QChar(0x1F) + feld(m_iAufschrift)
                                            + QChar(0x1F) + feld(m_iArtikel));
         else if (m_tabelle && m_tabelle->name == QLatin1String("Historie"))
-            m_b.historieModell.insert(id, feld(m_iBezug));
+            m_b.historieModell.insert(id, bezug);
         Mangel m;
         bool zeileGut = m_zeileUtf8;
         if (zeileGut && m_tabelle) {
@@ -427,16 +470,17 @@ private:
             QString grund;
             zeileGut = Synchronisieren::PruefeZeile(*m_tabelle, ansicht, grund);
         }
+        if (zeileGut && !bezug.isEmpty())
+            (m_name == QLatin1String("Ersatzteile") ? m_b.historieBezuege : m_b.modellBezuege)
+                .insert(bezug);
         if (!zeileGut || !m_bildMaengel.isEmpty()) {
             m.tabelle = m_name;
             m.id = id;
-            m.bezug = feld(m_iBezug);
+            m.bezug = bezug;
             m.wert = feld(m_iWert);
         }
         if (!zeileGut) {
-            // The row goes with one of the separators beside it.
-            m.von = m_nummer > 1 ? m_zeileVon - 7 : m_zeileVon;
-            m.bis = m_nummer > 1 || letzte ? m_pos : m_pos + 7;
+            spanne(m, letzte);
             m_b.maengel << m;
             return true;
         }
@@ -448,6 +492,13 @@ private:
             m_b.maengel << b;
         }
         return true;
+    }
+
+    // The row goes with one of the separators beside it.
+    void spanne(Mangel &m, bool letzte) const
+    {
+        m.von = m_nummer > 1 ? m_zeileVon - 7 : m_zeileVon;
+        m.bis = m_nummer > 1 || letzte ? m_pos : m_pos + 7;
     }
 
     // Where the column's field stands in the table's rows; -1 for none.
@@ -479,6 +530,7 @@ private:
     bool m_fehler = false;
 
     const Tabelle *m_tabelle = nullptr; // none for the deletions
+    const QSet<QString> *m_ziele = nullptr; // the look for the rows that belong to these
     QString m_name;
     int m_nummer = 0;
     qsizetype m_anzahl = 0; // the fields of the section's first row
@@ -509,6 +561,33 @@ QString uebersetze(const char *text, const char *schluessel)
 Befund Pruefe(QIODevice &datei, const std::function<void()> &schritt)
 {
     return Pruefer(datei, schritt).Lauf();
+}
+
+bool LasseAbhaengigeAus(QIODevice &datei, Befund &b, const QSet<QString> &modelle,
+                        const QSet<QString> &historie, const std::function<void()> &schritt)
+{
+    if (modelle.isEmpty() && historie.isEmpty())
+        return true;
+    QVector<Mangel> gefunden;
+    if (!Pruefer(datei, schritt).Abhaengige(b, modelle, historie, gefunden))
+        return false;
+    const auto schluessel = [](const Mangel &m) { return m.tabelle + QChar(0x1F) + m.id; };
+    QSet<QString> ganz;
+    for (const Mangel &m : b.maengel) {
+        if (m.gruppe.isEmpty())
+            ganz.insert(schluessel(m));
+    }
+    QSet<QString> neu;
+    for (const Mangel &m : gefunden) {
+        if (!ganz.contains(schluessel(m)))
+            neu.insert(schluessel(m));
+    }
+    b.maengel.removeIf([&](const Mangel &m) { return neu.contains(schluessel(m)); });
+    for (const Mangel &m : gefunden) {
+        if (neu.contains(schluessel(m)))
+            b.maengel << m;
+    }
+    return true;
 }
 
 QStringList Benenne(const Befund &b, const QVector<Mangel> &maengel,
@@ -549,7 +628,14 @@ QStringList Benenne(const Befund &b, const QVector<Mangel> &maengel,
         else
             wer = uebersetze("a deletion of the ID ^1", "ResMangelGeloescht")
                       .replace(QStringLiteral("^1"), m.id);
-        if (m.gruppe.isEmpty()) {
+        if (m.ohneBezug) {
+            zeilen << (tab == QLatin1String("Ersatzteile")
+                           ? uebersetze("^1: left out, as its history entry is not imported",
+                                        "ResMangelOhneHistorie")
+                           : uebersetze("^1: left out, as its model is not imported",
+                                        "ResMangelOhneModell"))
+                          .replace(QStringLiteral("^1"), wer);
+        } else if (m.gruppe.isEmpty()) {
             zeilen << uebersetze("^1: cannot be read whole and is left out", "ResMangelZeile")
                           .replace(QStringLiteral("^1"), wer);
         } else {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QIODevice>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -33,6 +34,9 @@ struct Mangel
     // The bytes the import leaves out: the row with its separator, or the picture's text.
     qint64 von = -1;
     qint64 bis = -1;
+    // Left out whole because the import leaves no record for it to belong to, not for its own
+    // bytes.
+    bool ohneBezug = false;
 };
 
 struct Befund
@@ -41,14 +45,25 @@ struct Befund
     QString fehler; // what makes the file not whole, for the trace
     bool gesamt = false; // a full export
     QHash<QString, Abschnitt> abschnitte; // by the table's exchange name, "Geloescht" too
-    QVector<Mangel> maengel; // in the file's order
+    // In the file's order; those left out with the record they belong to after the others.
+    QVector<Mangel> maengel;
     // Model ID: its class, label and item number, joined by the unit separator U+001F.
     QHash<QString, QString> modellNamen;
     QHash<QString, QString> historieModell; // history entry ID: its model's ID
+    // The models that the history entries, decoder functions and life-log entries taken name,
+    // and the history entries that the spare parts taken name.
+    QSet<QString> modellBezuege;
+    QSet<QString> historieBezuege;
 };
 
 // Reads the device from its start to its end; schritt is called after each block read.
 Befund Pruefe(QIODevice &datei, const std::function<void()> &schritt = {});
+
+// Leaves out, besides, the rows that belong to a model in modelle or (a spare part) to a history
+// entry in historie: appended to b's rows left out, whose pictures are named no more on their
+// own. False when the device no longer holds the sections where b found them.
+bool LasseAbhaengigeAus(QIODevice &datei, Befund &b, const QSet<QString> &modelle,
+                        const QSet<QString> &historie, const std::function<void()> &schritt = {});
 
 // The rows and pictures, one line each in the user's words; the model names come from the file,
 // else from namen.

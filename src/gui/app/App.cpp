@@ -310,6 +310,11 @@ app::app(const Startoptionen &optionen)
         Menue::AnfrageAktualisieren();
     });
 
+    // Long work shown just after a box or a file dialog has gone, while no window is active
+    // yet, belongs to the main window: a window manager keeps it in front of it.
+    FortschrittFenster::SetzeHauptfenster(
+        [] { return static_cast<QWidget *>(Modelle::Offen()); });
+
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this,
             [] { Menue::AnfrageAktualisieren(); });
@@ -325,6 +330,7 @@ app::~app()
     HauptMenue::Freigeben();
     Hooks::SetQuit(nullptr);
     Schreibschutz::SetzeBeobachter(nullptr);
+    FortschrittFenster::SetzeHauptfenster(nullptr);
     if (m_vorEin && GlobaleDaten::VorEin == m_vorEin.get())
         GlobaleDaten::VorEin = nullptr;
     if (instanz == this) {
@@ -511,7 +517,7 @@ void app::OeffneWartende()
     // comes behind it, where nobody sees it; and nothing starts before the file's verdict, nor
     // between the damaged file's question and the end of the run chosen there.
     if (QApplication::activeModalWidget() || Schreibschutz::Unentschieden()
-        ) {
+        || DBPruefung::FragtNoch()) {
         if (!m_nachher) {
             m_nachher = true;
             QTimer::singleShot(50, this, [this] {

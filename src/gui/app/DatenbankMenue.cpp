@@ -67,6 +67,7 @@ void InstalliereDatenbankOberflaeche()
         GlobaleDaten::AutoBeenden = vorher;
     };
     o.Aktualisiere = [] { Fenster::Modelle().Aktualisiere(); };
+    o.AktualisiereNebenher = [] { Fenster::Modelle().AktualisiereNebenher(); };
     o.ServerEingabe = [] {
         ServerEingabe login(QApplication::activeWindow());
         login.exec();

@@ -1,6 +1,7 @@
 #include "gui/mainwindow/Hauptliste.h"
 #include "gui/mainwindow/Modelle.h"
 
+#include "core/db/Dialekt.h"
 #include "core/db/Schreibschutz.h"
 #include "core/mainlist/ModellListeEreignisse.h"
 #include "core/prefs/GlobaleDaten.h"
@@ -9,6 +10,7 @@
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
+#include "framework/Werkstatt.h"
 #include "gui/base/FensterRoutinen.h"
 #include "gui/base/Schutz.h"
 #include "gui/editor/ModellBearbeiten.h"
@@ -26,6 +28,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -142,6 +146,24 @@ struct Hauptliste::Daten
     bool neubauGeplant = false;
     // Pictures scaled to their cells, by picture and size.
     QHash<QString, QPixmap> bildCache;
+    // The latest build of either kind, by number, and whether its rows are read beside the
+    // window's thread; for that one: its callback, the database and order it was given, and
+    // the workshops of those whose job has not come back yet.
+    quint64 bauNummer = 0;
+    bool nebenher = false;
+    std::function<void(bool)> fertig;
+    std::weak_ptr<gb::Datenbank> nebenDb;
+    int nebenSortSpalte = -1;
+    bool nebenAufsteigend = true;
+    std::map<quint64, std::unique_ptr<gb::Werkstatt>> werkstaetten;
+};
+
+// What a build beside the window's thread gives: its rows, or the database's error; neither
+// without a connection of the worker's own.
+struct Hauptliste::Nebenbau
+{
+    std::optional<ModellListe::Gebaut> gebaut;
+    std::optional<gb::DBFehler> fehler;
 };
 
 Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
@@ -152,8 +174,11 @@ Hauptliste::Hauptliste(HauptlisteTeile teile, QObject *parent)
     d->adapter = std::make_unique<ListenAdapter>(d->teile.liste, &d->tabelle);
 
     ModelleAktionen::Rueckrufe r;
-    r.knoepfe = [this](const ModelleAktionen::Knoepfe &k) {
+    r.knoepfe = [this](const ModelleAktionen::Knoepfe &gerechnet) {
         const HauptlisteTeile &t = d->teile;
+        // No record action on the rows of a build that is still being read.
+        const ModelleAktionen::Knoepfe k
+            = d->nebenher ? ModelleAktionen::Knoepfe {false, false, false, false} : gerechnet;
         // In this order: Change, Insert, Delete, Copy.
         if (t.aendern)
             t.aendern->setEnabled(k.aendern);
@@ -322,6 +347,10 @@ int Hauptliste::BilderAnzahl() const
 
 bool Hauptliste::Aktualisiere(const ModellListe::FilterWerte &filter)
 {
+    // A build beside that is still being read is overtaken.
+    ++d->bauNummer;
+    d->nebenher = false;
+    d->fertig = nullptr;
     QWidget *inArbeit = d->teile.inArbeit;
     if (inArbeit) {
         inArbeit->show();
@@ -355,6 +384,127 @@ bool Hauptliste::Aktualisiere(const ModellListe::FilterWerte &filter)
             Schutz::Fehler(e);
         return false;
     }
+    zeige(neu, filter);
+    return true;
+}
+
+void Hauptliste::AktualisiereNebenher(const ModellListe::FilterWerte &filter,
+                                      std::function<void(bool ok)> fertig)
+{
+    // A server's list reads its later key ranges on connections of their own already, and
+    // gives no worker a connection.
+    const gb::DatenbankPtr db = GlobaleDaten::OffeneDatenbank();
+    if (!db || !db->IsOpen() || !Dialekt::IstDatei(*db) || db->Pfad().isEmpty()) {
+        const bool ok = Aktualisiere(filter);
+        if (fertig)
+            fertig(ok);
+        return;
+    }
+    const quint64 nummer = ++d->bauNummer;
+    d->nebenher = true;
+    d->fertig = std::move(fertig);
+    d->nebenDb = db;
+    d->nebenSortSpalte = d->sortSpalte;
+    d->nebenAufsteigend = d->aufsteigend;
+    d->letzterFilter = filter;
+    // What the build takes of the settings and the caches, read here: the worker reads rows.
+    ModellListe::Auftrag auftrag = ModellListe::Vorbereite(*db, d->spalten.titelNamen, filter,
+                                                           d->sortSpalte, d->aufsteigend);
+    const bool lesend = Schreibschutz::Aktiv();
+    // The previous rows go now: they would be held beside the new ones for the whole build.
+    *d->tabelle = ModellListe::Tabelle();
+    d->bildCache.clear();
+    if (QWidget *inArbeit = d->teile.inArbeit)
+        inArbeit->show();
+    DimButtons();
+    if (CopyListe *liste = d->teile.liste)
+        liste->viewport()->update();
+
+    auto werkstatt = std::make_unique<gb::Werkstatt>(
+        gb::Werkstatt::Art {QStringLiteral("list"), 1, 0, db->Pfad()});
+    auto zusage = werkstatt->Stelle([auftrag = std::move(auftrag), lesend](gb::Datenbank *leser) {
+        Nebenbau bau;
+        if (!leser)
+            return bau;
+        try {
+            // A damaged index of the list, in a read-only run, is read around, as the
+            // build on this thread does it.
+            bau.gebaut = ModellListe::Baue(*leser, auftrag, [lesend](const gb::DBFehler &e) {
+                return lesend && Dialekt::IstSchaden(e.code());
+            });
+        } catch (const gb::DBFehler &e) {
+            bau.fehler = e;
+        }
+        return bau;
+    });
+    d->werkstaetten[nummer] = std::move(werkstatt);
+    // A window closed first drops the rows; its workshop waits for the job as it goes.
+    std::move(zusage).Dann(
+        this, [this, nummer](std::optional<Nebenbau> bau, const QString &fehler) {
+            Schutz::Ausfuehren([&] { nimmNebenbau(nummer, bau ? &*bau : nullptr, fehler); });
+        });
+}
+
+bool Hauptliste::BautNebenher() const
+{
+    return d->nebenher;
+}
+
+void Hauptliste::nimmNebenbau(quint64 nummer, Nebenbau *bau, const QString &fehler)
+{
+    // Its job has ended: the workshop and the worker's connection go with this call.
+    std::unique_ptr<gb::Werkstatt> werkstatt;
+    if (const auto it = d->werkstaetten.find(nummer); it != d->werkstaetten.end()) {
+        werkstatt = std::move(it->second);
+        d->werkstaetten.erase(it);
+    }
+    // A later build has taken its place.
+    if (nummer != d->bauNummer || !d->nebenher)
+        return;
+    d->nebenher = false;
+    const std::function<void(bool)> fertig = std::move(d->fertig);
+    d->fertig = nullptr;
+    const ModellListe::FilterWerte filter = d->letzterFilter;
+    const gb::DatenbankPtr db = GlobaleDaten::OffeneDatenbank();
+    // No rows read beside (the worker had no connection, its job failed), or rows of columns
+    // or of a database no longer shown: they are read here.
+    if (!bau || (!bau->gebaut && !bau->fehler) || !db || db != d->nebenDb.lock()
+        || (bau->gebaut && bau->gebaut->tabelle.TitelNamen() != d->spalten.titelNamen)) {
+        if (!bau)
+            Debug::SchreibeDebug(QStringLiteral("Modelle nebenher: ") + fehler);
+        const bool ok = Aktualisiere(filter);
+        if (fertig)
+            fertig(ok);
+        return;
+    }
+    if (bau->fehler) {
+        // The previous rows went at the start: the view shows none rather than empty ones.
+        if (d->teile.liste)
+            d->teile.liste->Leeren();
+        if (d->teile.inArbeit)
+            d->teile.inArbeit->hide();
+        DimButtons();
+        if (Schreibschutz::Schaden(*bau->fehler))
+            Hooks::Message(Schreibschutz::ResListeUnlesbar(), bau->fehler->message());
+        else
+            Schutz::Fehler(*bau->fehler);
+        if (fertig)
+            fertig(false);
+        return;
+    }
+    ModellListe::Uebernimm(*db, *bau->gebaut);
+    auto neu = std::make_shared<ModellListe::Tabelle>(std::move(bau->gebaut->tabelle));
+    // Sorted by a heading meanwhile.
+    if (d->sortSpalte != d->nebenSortSpalte || d->aufsteigend != d->nebenAufsteigend)
+        neu->Sortiere(d->sortSpalte, d->aufsteigend);
+    zeige(neu, filter);
+    if (fertig)
+        fertig(true);
+}
+
+void Hauptliste::zeige(const std::shared_ptr<ModellListe::Tabelle> &neu,
+                       const ModellListe::FilterWerte &filter)
+{
     d->tabelle = neu;
     d->bildCache.clear();
 
@@ -373,10 +523,9 @@ bool Hauptliste::Aktualisiere(const ModellListe::FilterWerte &filter)
         liste->SetzeQuelle(std::make_shared<TabellenQuelle>(neu), !neu->ZeilenStopp());
     }
     zeigeAnzahl(ModellListe::AnzahlAusgabe(GlobaleDaten::DB(), *neu, filter));
-    if (inArbeit)
+    if (QWidget *inArbeit = d->teile.inArbeit)
         inArbeit->hide();
     DimButtons();
-    return true;
 }
 
 void Hauptliste::zeigeAnzahl(const ModellListe::Anzeige &anzeige)
@@ -514,9 +663,12 @@ bool aktiv(const QPushButton *knopf)
 }
 
 // The list takes clicks and keys while Insert is on, which is while the model editor is closed;
-// a read-only run has no Insert, and the list is there to find the models to look at.
-bool listeFrei(const QPushButton *einfuegen)
+// a read-only run has no Insert, and the list is there to find the models to look at. Rows
+// still being read (baut) take none.
+bool listeFrei(const QPushButton *einfuegen, bool baut)
 {
+    if (baut)
+        return false;
     return Schreibschutz::Aktiv() ? !ModelleAktionen::EditorOffen() : aktiv(einfuegen);
 }
 } // namespace
@@ -528,14 +680,14 @@ void Hauptliste::Hauptliste_Change()
 
 bool Hauptliste::Hauptliste_CellClick(int, int, int, int)
 {
-    return ModellListe::KlickVerbraucht(listeFrei(d->teile.einfuegen));
+    return ModellListe::KlickVerbraucht(listeFrei(d->teile.einfuegen, d->nebenher));
 }
 
 void Hauptliste::Hauptliste_DoubleClick()
 {
     // Read-only, the model opens to be looked at.
     const bool oeffnet = Schreibschutz::Aktiv()
-        ? listeFrei(d->teile.einfuegen) && d->adapter->AusgewaehltAnzahl() == 1
+        ? listeFrei(d->teile.einfuegen, d->nebenher) && d->adapter->AusgewaehltAnzahl() == 1
         : aktiv(d->teile.aendern);
     if (ModellListe::DoppelklickAendert(oeffnet))
         Aendere();
@@ -560,7 +712,7 @@ bool Hauptliste::Hauptliste_KeyDown(const QString &taste)
         break;
     }
     const ModellListe::TastenFolge f
-        = ModellListe::Taste(*d->tabelle, qtKey, taste, listeFrei(d->teile.einfuegen));
+        = ModellListe::Taste(*d->tabelle, qtKey, taste, listeFrei(d->teile.einfuegen, d->nebenher));
     if (f.sprungZeile >= 0) {
         if (CopyListe *liste = d->teile.liste) {
             liste->SetzeScrollPosition(f.sprungZeile);
@@ -573,7 +725,7 @@ bool Hauptliste::Hauptliste_KeyDown(const QString &taste)
 bool Hauptliste::Hauptliste_MouseDown(int, int)
 {
     CopyListe *liste = d->teile.liste;
-    if (!liste || !liste->isEnabled())
+    if (!liste || !liste->isEnabled() || d->nebenher)
         return false;
     const HauptlisteTeile &t = d->teile;
     const qint64 code = CMRoutinen::CMListe(aktiv(t.einfuegen), aktiv(t.aendern), aktiv(t.loeschen),

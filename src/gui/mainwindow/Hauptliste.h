@@ -60,6 +60,18 @@ public:
     // Builds the list with this filter and shows it. On a database error the previous list
     // stays and false is returned (the error has been reported).
     bool Aktualisiere(const ModellListe::FilterWerte &filter);
+    // The same build with its rows read beside the window's thread, on a worker's own
+    // read-only connection to the local file, so that the window goes on meanwhile: what the
+    // build takes of the settings and caches is gathered here first. The previous rows go at
+    // once; until the new ones come, in one reset, the busy indicator shows, the record buttons
+    // are off and the list takes no click or key. fertig(ok) follows, as Aktualisiere's result.
+    // A build begun meanwhile, of either kind, takes its place: the older one's rows are
+    // dropped, and its fertig never runs. On a server, or without a worker connection, the rows
+    // are read on this thread.
+    void AktualisiereNebenher(const ModellListe::FilterWerte &filter,
+                              std::function<void(bool ok)> fertig);
+    // Rows are being read beside the window's thread.
+    bool BautNebenher() const;
     const ModellListe::Tabelle &Tabelle() const;
 
     // The record ID of a row as shown, and the number of rows (the model editor steps with
@@ -99,7 +111,11 @@ Q_SIGNALS:
 private:
     void baueNeu();
     void planeNeubau();
+    void zeige(const std::shared_ptr<ModellListe::Tabelle> &neu,
+               const ModellListe::FilterWerte &filter);
     void zeigeAnzahl(const ModellListe::Anzeige &anzeige);
+    struct Nebenbau;
+    void nimmNebenbau(quint64 nummer, Nebenbau *bau, const QString &fehler);
 
     struct Daten;
     std::unique_ptr<Daten> d;

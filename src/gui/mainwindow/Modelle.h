@@ -98,6 +98,9 @@ public:
     // ---- Public operations ---------------------------------------------------------------------
     // Builds the list with the panel's current values (busy wheel shown meanwhile).
     void Aktualisiere();
+    // The same with the list's rows read beside the window's thread, which goes on meanwhile
+    // (Hauptliste::AktualisiereNebenher): the busy wheel shows until they are in.
+    void AktualisiereNebenher();
     // Also refills the filter popups and the column titles.
     void GesamtAktualisiere();
     void DimButtons();

@@ -26,6 +26,24 @@ void Modelle::Aktualisiere()
     rad->setVisible(false);
 }
 
+void Modelle::AktualisiereNebenher()
+{
+    QProgressBar *rad = InArbeit();
+    rad->setVisible(true);
+    SetzeLetztWerte();
+    DimAktualisiere();
+    if (!datenbankOffen()) {
+        rad->setVisible(false);
+        return;
+    }
+    m_hauptliste->AktualisiereNebenher(m_stand.LetztWerte(), [this](bool ok) {
+        m_stand.SetzeAngewandt(ok);
+        DimAktualisiere();
+        DimButtons();
+        InArbeit()->setVisible(false);
+    });
+}
+
 void Modelle::GesamtAktualisiere()
 {
     FuelleVorgaben();

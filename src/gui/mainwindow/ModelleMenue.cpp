@@ -2,6 +2,8 @@
 
 #include "gui/mainwindow/Modelle.h"
 
+#include "gui/mainwindow/Hauptliste.h"
+
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"
 #include "gui/exchange/ExportListe.h"
@@ -89,4 +91,13 @@ void Modelle::EnableMenuItems()
     setze("BearbeitenFinden", true);
     setze("BearbeitenErneutfinden", !FindeInfo.isEmpty());
     setze("EditLoeschen", Loeschen()->isEnabled());
+    // Rows still being read beside the window are empty: nothing prints, exports, selects or
+    // searches them.
+    if (m_hauptliste->BautNebenher()) {
+        for (const char *name :
+             {"AblageDrucken", "ExportierenPDF", "AblageSteckbrief", "ExportierenDatei",
+              "ExportierenClipboard", "ExportierenXML", "ExportierenHTML", "ExportierenExcel",
+              "ExportierenNumbers", "EditAlles", "BearbeitenFinden", "BearbeitenErneutfinden"})
+            setze(name, false);
+    }
 }

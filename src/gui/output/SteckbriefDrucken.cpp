@@ -31,9 +31,10 @@ void Drucke(QWidget *parent, const QStringList &ids, bool ganz)
     if (!lauf)
         return;
     QStringList ausgelassen;
-    DruckeDokument(db, *lauf, felder, ids, &ausgelassen);
+    Schreibschutz::AusDateien ausDateien;
+    DruckeDokument(db, *lauf, felder, ids, &ausgelassen, &ausDateien);
     lauf->Beende();
-    Schreibschutz::MeldeAusgelassen(ausgelassen, ids, ganz);
+    Schreibschutz::MeldeAusgelassen(ausgelassen, ids, ganz, ausDateien);
 }
 
 } // namespace

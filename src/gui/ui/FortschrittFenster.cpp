@@ -50,6 +50,12 @@ constexpr int AbbrechenOben = 95;
 // The room the Cancel button takes below the bar.
 constexpr int AbbrechenZeile = 40;
 
+std::function<QWidget *()> &hauptfenster()
+{
+    static std::function<QWidget *()> fn;
+    return fn;
+}
+
 // What the lower layers call, passed on to the window of the moment.
 class Anzeige : public Fortschritt::Anzeige
 {
@@ -102,14 +108,25 @@ void FortschrittFenster::Installiere()
     Fortschritt::Setze(std::make_shared<Anzeige>());
 }
 
+void FortschrittFenster::SetzeHauptfenster(std::function<QWidget *()> fn)
+{
+    hauptfenster() = std::move(fn);
+}
+
 void FortschrittFenster::Zeige()
 {
     if (!isVisible()) {
         // A dialog without an owner is transient for a hidden window of the program's, and a
-        // window manager stacks it below the modal window that waits for the work.
+        // window manager stacks it below the modal window that waits for the work, or below
+        // the main window that takes the clicks meant for its Cancel.
         QWidget *eigner = QApplication::activeModalWidget();
         if (!eigner || eigner == this)
             eigner = QApplication::activeWindow();
+        if ((!eigner || eigner == this) && hauptfenster()) {
+            eigner = hauptfenster()();
+            if (eigner && !eigner->isVisible())
+                eigner = nullptr;
+        }
         if (eigner == this)
             eigner = nullptr;
         if (eigner != parentWidget())

@@ -25,9 +25,12 @@ public:
 
     // Makes this window the one framework/Fortschritt drives.
     static void Installiere();
+    // The program's main window, the owner when no window is active (empty: none).
+    static void SetzeHauptfenster(std::function<QWidget *()> hauptfenster);
 
     // Shows the window as a window of the one that started the work: the modal window, else
-    // the active one.
+    // the active one, else the main window (none is active for a moment once a box or file
+    // dialog has gone).
     void Zeige();
 
     void SetzeStart(const QString &text, qint64 maximum);

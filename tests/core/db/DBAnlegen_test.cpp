@@ -7,6 +7,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ListenSpalten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/prefs/Verbindungsfelder.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"

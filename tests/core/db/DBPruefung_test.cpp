@@ -1,7 +1,9 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/DBSchemaNummer.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
+#include "core/db/Rettung.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
@@ -12,13 +14,17 @@
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
 #include "support/ModellFabrik.h"
+#include "support/Nebendatei.h"
 #include "support/Sammlung.h"
+#include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,7 +58,37 @@ struct Fall
     Weg weg;
     Wann wann;
     int antwort; // 0 read-only, 1 quit
+    // A table of another collection whose leaf lies over the file's own, which every page of
+    // the file reads sound with; nullptr: random bytes over a leaf of its models.
+    const char *fremd = nullptr;
 };
+
+// What the library's read of every page finds in the file.
+QString quickCheck(const QString &pfad)
+{
+    gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(pfad);
+    const QString befund = d->SelectWert(QStringLiteral("PRAGMA quick_check")).toString();
+    d->Close();
+    return befund;
+}
+
+// Writes bytes over the page seite of the file.
+void schreibeSeite(const QString &pfad, int seite, const QByteArray &bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(qint64(seite - 1) * bytes.size()));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+QByteArray liesSeite(const QString &pfad, int seite)
+{
+    const int groesse = Beschaedigung::SeitenGroesse(pfad);
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.seek(qint64(seite - 1) * groesse));
+    return f.read(groesse);
+}
 
 } // namespace
 
@@ -66,17 +102,34 @@ protected:
     void SetUp() override
     {
         db = ProgrammDatenbank(gb::DBTyp::SQLite);
-        {
-            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
-            // Enough models that the index and the table take more than one page each.
-            ModellFabrik(*d).VieleModelle(1500);
-            d->Close();
+        if (const char *fremd = GetParam().fremd) {
+            // Two collections made alike, of other IDs: a leaf of the other's table in the place
+            // of this one's, which the library reads as sound rows of the table.
+            Sammlung::Fuelle(db->pfad, 200, true);
+            andere = ProgrammDatenbank(gb::DBTyp::SQLite);
+            Sammlung::Fuelle(andere->pfad, 200, true);
+            if (GetParam().wann == Wann::Stempel) {
+                gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+                DBAktualisieren::SetDBVersion(d.get(), QStringLiteral("1.0"));
+                d->Close();
+            }
+            const Beschaedigung::Schaden s
+                = Beschaedigung::Fremd(db->pfad, andere->pfad, QLatin1String(fremd));
+            ASSERT_TRUE(s.ok()) << s.fehler.toStdString();
+            ASSERT_EQ(quickCheck(db->pfad), QStringLiteral("ok"));
+        } else {
+            {
+                gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+                // Enough models that the index and the table take more than one page each.
+                ModellFabrik(*d).VieleModelle(1500);
+                d->Close();
+            }
+            // A file used before carries this version's stamp.
+            if (GetParam().wann != Wann::Stempel) {
+                ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+            }
+            Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
         }
-        // A file used before carries this version's stamp.
-        if (GetParam().wann != Wann::Stempel) {
-            ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
-        }
-        Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"));
         vorher = Beschaedigung::Pruefsumme(db->pfad);
         Verbindungsdatei::Felder f {3, db->pfad, {}, {}, 0, {}, {}};
         QByteArray b;
@@ -87,6 +140,7 @@ protected:
 
     WechselUmgebung u;
     std::unique_ptr<TestUmgebung::FrischeDatenbank> db;
+    std::unique_ptr<TestUmgebung::FrischeDatenbank> andere;
     std::string vorher;
 };
 
@@ -170,15 +224,88 @@ TEST_P(BeschaedigteDatei, IsToldBeforeAnythingIsWrittenIntoIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Wege, BeschaedigteDatei,
-    ::testing::Values(Fall {"StartIdleQuit", Weg::Start, Wann::Leerlauf, 1},
-                      Fall {"StartWriteReadOnly", Weg::Start, Wann::Schreiben, 0},
-                      Fall {"ChooserIdleReadOnly", Weg::Waehler, Wann::Leerlauf, 0},
-                      Fall {"ChooserWriteQuit", Weg::Waehler, Wann::Schreiben, 1},
-                      Fall {"MenuIdleReadOnly", Weg::Menue, Wann::Leerlauf, 0},
-                      Fall {"MenuWriteQuit", Weg::Menue, Wann::Schreiben, 1},
-                      Fall {"StartStampQuit", Weg::Start, Wann::Stempel, 1},
-                      Fall {"ChooserStampReadOnly", Weg::Waehler, Wann::Stempel, 0}),
+    ::testing::Values(
+        Fall {"StartIdleQuit", Weg::Start, Wann::Leerlauf, 1},
+        Fall {"StartWriteReadOnly", Weg::Start, Wann::Schreiben, 0},
+        Fall {"ChooserIdleReadOnly", Weg::Waehler, Wann::Leerlauf, 0},
+        Fall {"ChooserWriteQuit", Weg::Waehler, Wann::Schreiben, 1},
+        Fall {"MenuIdleReadOnly", Weg::Menue, Wann::Leerlauf, 0},
+        Fall {"MenuWriteQuit", Weg::Menue, Wann::Schreiben, 1},
+        Fall {"StartStampQuit", Weg::Start, Wann::Stempel, 1},
+        Fall {"ChooserStampReadOnly", Weg::Waehler, Wann::Stempel, 0},
+        Fall {"StartIdleQuitForeignHistory", Weg::Start, Wann::Leerlauf, 1, "Historie"},
+        Fall {"StartWriteReadOnlyForeignModels", Weg::Start, Wann::Schreiben, 0, "Modelle"},
+        Fall {"MenuIdleReadOnlyForeignSpareParts", Weg::Menue, Wann::Leerlauf, 0, "ErsatzTeile"},
+        Fall {"ChooserStampReadOnlyForeignHistory", Weg::Waehler, Wann::Stempel, 0, "Historie"}),
     [](const ::testing::TestParamInfo<Fall> &i) { return std::string(i.param.name); });
+
+// Pages that read sound, each a sound page of its kind, in the wrong place: a leaf of another
+// collection of the program (made alike, with IDs of its own) over the same table's or index's
+// leaf, and a leaf of the models as an older write left it (a write that never reached the disk:
+// the models on it changed since). The library's read of every page finds nothing; the file's
+// check finds each, as the tables' own indexes tell it. A sound file, and one that the rescue
+// made of a damaged copy, pass.
+TEST(DateiPruefung, FindsRowsThatTheirTablesOwnIndexesContradictWhereEveryPageReads)
+{
+    WechselUmgebung u;
+    auto heil = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(heil->pfad, 200, true);
+    auto andere = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(andere->pfad, 200, true);
+    QString text;
+    EXPECT_EQ(DBPruefung::PruefeDatei(heil->pfad, &text), DBPruefung::Befund::Heil)
+        << text.toStdString();
+
+    struct Fall
+    {
+        QString name;
+        std::function<void(const QString &)> schade;
+    };
+    std::vector<Fall> faelle;
+    QStringList fremd = Beschaedigung::FremdeTabellen();
+    fremd << QStringLiteral("HistorieMD") << QStringLiteral("sqlite_autoindex_Modelle_1")
+          << QStringLiteral("ModelleListe");
+    for (const QString &name : std::as_const(fremd))
+        faelle.push_back({QStringLiteral("a leaf of another collection's %1").arg(name),
+                          [&, name](const QString &p) {
+                              const Beschaedigung::Schaden s
+                                  = Beschaedigung::Fremd(p, andere->pfad, name);
+                              ASSERT_TRUE(s.ok()) << s.fehler.toStdString();
+                          }});
+    faelle.push_back(
+        {QStringLiteral("an older copy of a leaf of the models"), [](const QString &p) {
+             const int seite = Beschaedigung::BlattSeite(p, QStringLiteral("Modelle"));
+             ASSERT_GT(seite, 1);
+             const QByteArray alt = liesSeite(p, seite);
+             {
+                 // Changed in place: each row keeps its length and its page.
+                 gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(p, false);
+                 d->SQLExecute(
+                     QStringLiteral("UPDATE Modelle SET Geaendert = '2031-02-03 04:05:06'"));
+                 d->Close();
+             }
+             ASSERT_EQ(Beschaedigung::BlattSeite(p, QStringLiteral("Modelle")), seite);
+             schreibeSeite(p, seite, alt);
+         }});
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name.toStdString());
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(QStringLiteral("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(heil->pfad, kopie));
+        fall.schade(kopie);
+        ASSERT_NE(Beschaedigung::Pruefsumme(kopie), Beschaedigung::Pruefsumme(heil->pfad));
+        EXPECT_EQ(quickCheck(kopie), QStringLiteral("ok"));
+        EXPECT_EQ(DBPruefung::PruefeDatei(kopie, &text), DBPruefung::Befund::Beschaedigt);
+        EXPECT_FALSE(text.isEmpty());
+
+        // What the rescue makes of it is sound.
+        const QString ziel = QDir(dir.path()).filePath(QStringLiteral("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+        EXPECT_EQ(DBPruefung::PruefeDatei(ziel, &text), DBPruefung::Befund::Heil)
+            << text.toStdString();
+    }
+}
 
 // A sound file used before: opening it writes nothing into it, its check passes beside the work
 // and then lets the writes go, which reach the file. Let go of sound, it is not read again at
@@ -225,6 +352,45 @@ TEST(GesundeDatei, OpensWithoutAWriteAndIsReadAgainOnlyOnceChangedElsewhere)
     ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
     EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->SchreibenGehalten());
     EXPECT_TRUE(warteAufFrage());
+    VergissDatenbank();
+}
+
+// A write that waits for the check of a file just opened lets the thread's events run while the
+// file is read, and the thread lies idle in its event loop between them rather than waiting for
+// the check a tenth of a second at a time: the check's job is held at a gate until the thread has
+// gone to sleep waiting for events three times while the write waits.
+TEST(GesundeDatei, AWriteThatWaitsForTheCheckLeavesTheThreadIdleForItsEvents)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+    TestUmgebung::HalteWerkstatt tor(QStringLiteral("Pruefung"), std::chrono::seconds(5));
+    TestUmgebung::AntworteDatei(db->pfad);
+    ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+    ASSERT_TRUE(GlobaleDaten::OffeneDatenbank()->SchreibenGehalten());
+    bool wartet = false;
+    int schlaeft = 0;
+    int vorDemTor = 0;
+    const auto verbindung = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] {
+            if (!wartet || tor.Angekommen() == 0)
+                return;
+            ++schlaeft;
+            if (schlaeft == 3) {
+                vorDemTor = tor.Angekommen();
+                tor.Oeffne();
+            }
+        });
+    wartet = true;
+    EXPECT_TRUE(GlobaleDaten::OffeneDatenbank()->TryExecute(
+        QStringLiteral("UPDATE Voreinstellung SET Wert = Wert WHERE Feld = 'Version'")));
+    wartet = false;
+    QObject::disconnect(verbindung);
+    EXPECT_GE(schlaeft, 3) << "the thread never waited for its events while the write waited";
+    EXPECT_EQ(vorDemTor, 1);
+    EXPECT_FALSE(GlobaleDaten::OffeneDatenbank()->SchreibenGehalten());
+    EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
     VergissDatenbank();
 }
 
@@ -385,4 +551,144 @@ TEST(BeschaedigteDateiAntworten, WithoutRoomForACopyTheFileItselfIsReadOnly)
                                  Rettung::ResNichtGeschrieben()))));
     VergissDatenbank();
     EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+}
+
+namespace {
+
+// The files in a folder, hidden ones too.
+QStringList dateienIn(const QString &ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+qint64 mitText(gb::Datenbank &db, Nebendatei::Art art)
+{
+    return db
+        .SelectWert(QStringLiteral("SELECT count(*) FROM Modelle WHERE Textfeld = ?"),
+                    {Nebendatei::Text(art)})
+        .toLongLong();
+}
+
+} // namespace
+
+// A file whose last run ended in the middle of a write (its journal beside it), or that another
+// program left with its write-ahead log beside it, opened at start-up or in the chooser. Damaged,
+// the file and its journal or log keep every byte through the check, the question, the read-only
+// run and the rescue (from the question or the read-only run's menu), which read the file as the
+// library reads it: the interrupted write rolled back, the log's changes in, played into a copy
+// in the temporary folder that goes with the run.
+// Sound, the library plays them into the file itself and the program goes on with it, writable.
+TEST(DateiMitJournal, DamagedItKeepsEveryByteAndIsReadAsTheLibraryReadsIt)
+{
+    enum class Ende { NurLesen, Neu, Heil };
+    const struct Fall
+    {
+        const char *name;
+        Nebendatei::Art art;
+        Weg weg;
+        Ende ende;
+    } faelle[] = {
+        {"journal, start, read-only", Nebendatei::Art::Journal, Weg::Start, Ende::NurLesen},
+        {"journal, chooser, rescue", Nebendatei::Art::Journal, Weg::Waehler, Ende::Neu},
+        {"log, start, rescue", Nebendatei::Art::Protokoll, Weg::Start, Ende::Neu},
+        {"log, chooser, read-only", Nebendatei::Art::Protokoll, Weg::Waehler, Ende::NurLesen},
+        {"sound, journal, start", Nebendatei::Art::Journal, Weg::Start, Ende::Heil},
+        {"sound, log, chooser", Nebendatei::Art::Protokoll, Weg::Waehler, Ende::Heil},
+    };
+    auto heil = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(heil->pfad);
+    QTemporaryDir quellen;
+    const QString beschaedigt = QDir(quellen.path()).filePath(QStringLiteral("beschaedigt.rsd"));
+    ASSERT_TRUE(QFile::copy(heil->pfad, beschaedigt));
+    Beschaedigung::Ueberschreibe(beschaedigt, QStringLiteral("Historie"));
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        WechselUmgebung u;
+        QTemporaryDir ordner;
+        QTemporaryDir tmp;
+        const QString datei = QDir(ordner.path()).filePath(QStringLiteral("Sammlung.rsd"));
+        const QString neben = datei + Nebendatei::Name(f.art);
+        Nebendatei::Mache(f.ende == Ende::Heil ? heil->pfad : beschaedigt, datei, f.art);
+        const std::string vorher = Beschaedigung::Pruefsumme(datei);
+        const std::string nebenVorher = Beschaedigung::Pruefsumme(neben);
+        const QString ziel = QDir(ordner.path()).filePath(QStringLiteral("neu.rsd"));
+        if (f.weg == Weg::Waehler)
+            TestUmgebung::AntworteDatei(datei);
+        if (f.ende != Ende::Heil)
+            TestUmgebung::AntworteFrage(f.ende == Ende::NurLesen ? 0 : 2);
+        if (f.ende == Ende::Neu)
+            TestUmgebung::AntworteDatei(ziel);
+        std::unique_ptr<Voreinstellungen> start;
+        Stoerungen::MitTmpdir(tmp.path(), [&] {
+            if (f.weg == Weg::Start) {
+                Verbindungsdatei::Felder felder {3, datei, {}, {}, 0, {}, {}};
+                QByteArray b;
+                ASSERT_TRUE(Verbindungsdatei::Schreibe(felder, b));
+                u.SchreibeDatei(b);
+                start = std::make_unique<Voreinstellungen>();
+                GlobaleDaten::VorEin = start.get();
+            } else {
+                ASSERT_TRUE(DBWechsel::WaehleOeffnen(false));
+            }
+            if (f.ende != Ende::Heil)
+                warteAufFrage();
+        });
+        const gb::DatenbankPtr offen = GlobaleDaten::OffeneDatenbank();
+        ASSERT_TRUE(offen);
+        switch (f.ende) {
+        case Ende::Heil:
+            EXPECT_TRUE(TestUmgebung::Gesehen().fragen.isEmpty());
+            EXPECT_EQ(offen->Pfad(), datei);
+            EXPECT_FALSE(offen->IstNurLesen());
+            EXPECT_FALSE(offen->SchreibenGehalten()) << "not read whole at its opening";
+            EXPECT_EQ(mitText(*offen, f.art), f.art == Nebendatei::Art::Journal ? 0 : 100);
+            EXPECT_TRUE(offen->TryExecute(
+                QStringLiteral("UPDATE Voreinstellung SET Wert = Wert WHERE Feld = 'Version'")));
+            break;
+        case Ende::NurLesen:
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage(datei)});
+            EXPECT_TRUE(offen->IstNurLesen());
+            EXPECT_TRUE(offen->Pfad().startsWith(tmp.path())) << offen->Pfad().toStdString();
+            EXPECT_EQ(mitText(*offen, f.art), f.art == Nebendatei::Art::Journal ? 0 : 100);
+            EXPECT_EQ(offen->SelectWert(QStringLiteral("SELECT count(*) FROM Modelle")).toInt(),
+                      200);
+            // File > Rescue to a New Database... of the read-only run reads it so as well.
+            TestUmgebung::AntworteDatei(ziel);
+            Stoerungen::MitTmpdir(tmp.path(), [] { Rettung::NeueDatenbank(); });
+            ASSERT_TRUE(GlobaleDaten::OffeneDatenbank());
+            EXPECT_EQ(GlobaleDaten::OffeneDatenbank()->Pfad(), ziel);
+            EXPECT_EQ(mitText(*GlobaleDaten::OffeneDatenbank(), f.art),
+                      f.art == Nebendatei::Art::Journal ? 0 : 100);
+            break;
+        case Ende::Neu:
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen, QStringList {frage(datei)});
+            EXPECT_EQ(offen->Pfad(), ziel);
+            EXPECT_FALSE(offen->IstNurLesen());
+            EXPECT_EQ(mitText(*offen, f.art), f.art == Nebendatei::Art::Journal ? 0 : 100);
+            EXPECT_EQ(offen->SelectWert(QStringLiteral("SELECT count(*) FROM Modelle")).toInt(),
+                      200);
+            break;
+        }
+        if (f.ende != Ende::Heil) {
+            EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "played into the file";
+            EXPECT_EQ(Beschaedigung::Pruefsumme(neben), nebenVorher);
+        }
+        GlobaleDaten::VorEin = nullptr;
+        start.reset();
+        VergissDatenbank();
+        if (f.ende == Ende::Heil) {
+            EXPECT_NE(Beschaedigung::Pruefsumme(datei), vorher) << "not played into the file";
+            EXPECT_EQ(dateienIn(ordner.path()), QStringList {QStringLiteral("Sammlung.rsd")});
+        } else {
+            EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "played into the file";
+            EXPECT_EQ(Beschaedigung::Pruefsumme(neben), nebenVorher);
+            QStringList bleiben {QFileInfo(datei).fileName(), QFileInfo(neben).fileName(),
+                                 QFileInfo(ziel).fileName()};
+            bleiben.sort();
+            EXPECT_EQ(dateienIn(ordner.path()), bleiben);
+        }
+        EXPECT_EQ(dateienIn(tmp.path()), QStringList()) << "left in the temporary folder";
+        TestUmgebung::Zuruecksetzen();
+    }
 }

@@ -6,6 +6,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Verbindungsdatei.h"
+#include "core/prefs/Verbindungsfelder.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Schluesselbund.h"
 #include "support/TestUmgebung.h"

@@ -5,6 +5,7 @@
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/util/PngKodierer.h"
 #include "framework/Werkstatt.h"
+#include "support/Foto.h"
 
 #include <QDir>
 #include <QFile>
@@ -607,4 +608,112 @@ TEST(BildDatei, ModernizePictureAddsAnAlphaChannelOnlyWhereMissing)
     EXPECT_EQ(neu.dotsPerMeterY(), 5100);
     EXPECT_EQ(neu.convertToFormat(QImage::Format_RGB32), ohne);
     EXPECT_TRUE(Hilfsroutinen::ModernizePicture(QImage()).isNull());
+}
+
+namespace {
+
+// A PNG chunk: its length, type, contents and CRC.
+QByteArray chunk(const char *typ, const QByteArray &inhalt)
+{
+    char laenge[4];
+    qToBigEndian<quint32>(quint32(inhalt.size()), laenge);
+    const QByteArray rumpf = QByteArray(typ, 4) + inhalt;
+    char pruef[4];
+    qToBigEndian<quint32>(
+        quint32(crc32(0, reinterpret_cast<const Bytef *>(rumpf.constData()), uInt(rumpf.size()))),
+        pruef);
+    return QByteArray(laenge, 4) + rumpf + QByteArray(pruef, 4);
+}
+
+// The picture as an interlaced PNG of 8-bit RGB, the seven passes of Adam7 one after the other,
+// each row unfiltered: a kind neither of the program's writers makes, which other programs do.
+QByteArray verflochtenesPNG(const QImage &bild)
+{
+    static const int pass[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                   {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    QByteArray roh;
+    for (const auto &p : pass) {
+        for (int y = p[1]; y < bild.height(); y += p[3]) {
+            if (p[0] >= bild.width())
+                break;
+            roh += '\0';
+            for (int x = p[0]; x < bild.width(); x += p[2]) {
+                const QRgb c = bild.pixel(x, y);
+                roh += char(qRed(c));
+                roh += char(qGreen(c));
+                roh += char(qBlue(c));
+            }
+        }
+    }
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(quint32(bild.width()), ihdr.data());
+    qToBigEndian<quint32>(quint32(bild.height()), ihdr.data() + 4);
+    ihdr[8] = 8; // bit depth
+    ihdr[9] = 2; // RGB
+    ihdr[12] = 1; // Adam7
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr)
+        + chunk("IDAT", qCompress(roh).mid(4)) + chunk("IEND", {});
+}
+
+// The first IDAT chunk's contents with one byte in their middle changed, its CRC made anew or
+// left as it was.
+QByteArray geaendertesPNG(QByteArray png, bool crcNeu)
+{
+    const qsizetype idat = png.indexOf("IDAT");
+    const quint32 laenge = qFromBigEndian<quint32>(png.constData() + idat - 4);
+    png[idat + 4 + qsizetype(laenge / 2)] = char(png.at(idat + 4 + qsizetype(laenge / 2)) ^ 0x5a);
+    if (crcNeu)
+        png.replace(idat - 4, 12 + qsizetype(laenge),
+                    chunk("IDAT", png.mid(idat + 4, qsizetype(laenge))));
+    return png;
+}
+
+} // namespace
+
+// The check that the rescue runs on each picture it reads: every kind of encoding that the
+// program writes or keeps passes it (baseline and progressive JPEG, grey, PNG opaque and
+// transparent, of 16 bits a channel, interlaced), and so do bytes of no picture format, which
+// it does not judge; bytes of another photograph of the same size in a JPEG's middle, its end
+// cut off, a changed byte in a PNG's image data (found by its CRC, and with the CRC made to
+// match, by the zlib stream's own check sum) and bytes after a PNG's end do not.
+TEST(BildDatei, TheRescuesCheckFindsCorruptDataWithoutDrawingThePicture)
+{
+    const QImage foto = Foto::Kamera(QSize(640, 480), 1);
+    const QByteArray jpeg = Kodiert(foto, "JPEG");
+    const QByteArray anderes = Kodiert(Foto::Kamera(QSize(640, 480), 2), "JPEG");
+    QImage durchsichtig = foto.convertToFormat(QImage::Format_ARGB32);
+    durchsichtig.setPixel(3, 3, qRgba(1, 2, 3, 0));
+    const QByteArray png = PngKodierer::Kodiere(foto);
+    QByteArray vertauscht = jpeg;
+    vertauscht.replace(jpeg.size() / 2, 4092, anderes.mid(jpeg.size() / 2, 4092));
+    QByteArray gekuerzt = jpeg.left(jpeg.size() * 2 / 3);
+    gekuerzt += "\xFF\xD9";
+    const QByteArray verflochten = verflochtenesPNG(Verlauf(37, 21));
+    ASSERT_EQ(QImage::fromData(verflochten).convertToFormat(QImage::Format_RGB32),
+              Verlauf(37, 21).convertToFormat(QImage::Format_RGB32));
+    const struct
+    {
+        const char *name;
+        QByteArray daten;
+        bool ganz;
+    } faelle[] = {
+        {"JPEG", jpeg, true},
+        {"progressive JPEG", Kodiert(foto, "JPEG", true), true},
+        {"grey JPEG", Kodiert(foto.convertToFormat(QImage::Format_Grayscale8), "JPEG"), true},
+        {"a camera's JPEG", Foto::KameraJpeg(QSize(1600, 1200), 3), true},
+        {"PNG", png, true},
+        {"transparent PNG", PngKodierer::Kodiere(durchsichtig), true},
+        {"PNG of 16 bits a channel", Kodiert(foto.convertToFormat(QImage::Format_RGBA64), "PNG"),
+         true},
+        {"interlaced PNG", verflochten, true},
+        {"no picture format", QByteArray(5000, 'x'), true},
+        {"JPEG with another's bytes in its middle", vertauscht, false},
+        {"JPEG cut short", gekuerzt, false},
+        {"PNG with a byte changed", geaendertesPNG(png, false), false},
+        {"PNG with a byte changed and its CRC made anew", geaendertesPNG(png, true), false},
+        {"PNG with bytes after its end", png + QByteArray(8, '\0'), false},
+    };
+    std::vector<unsigned char> puffer;
+    for (const auto &f : faelle)
+        EXPECT_EQ(Hilfsroutinen::BildDatenGanz(f.daten, puffer), f.ganz) << f.name;
 }

@@ -8,6 +8,7 @@
 #include "core/util/StringUtils.h"
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
+#include "support/Nebendatei.h"
 #include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
 #include "support/Stoerungen.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <set>
@@ -59,6 +61,15 @@ QStringList zeilen(const QString &pfad, const QString &sql)
     rs.Close();
     db->Close();
     return out;
+}
+
+// The one value a select gives, as bytes.
+QByteArray bytes(const QString &pfad, const QString &sql)
+{
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+    const QByteArray b = db->SelectWert(sql).toByteArray();
+    db->Close();
+    return b;
 }
 
 struct Fall
@@ -129,6 +140,8 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
             EXPECT_EQ(neu.ersatzteile, heil.ersatzteile);
             EXPECT_EQ(neu.bilder, heil.bilder);
             EXPECT_TRUE(b.AllesGelesen()) << Rettung::Fehlend(b).toStdString();
+            EXPECT_TRUE(b.bilderBeschaedigt.isEmpty())
+                << b.bilderBeschaedigt.join(QLatin1Char('|')).toStdString();
             const QString kategorien = s("SELECT * FROM Kategorien ORDER BY ID");
             EXPECT_EQ(zeilen(ziel, kategorien), zeilen(db->pfad, kategorien));
         } else {
@@ -171,16 +184,26 @@ TEST(Rettung, GivesBackAtLeastWhatTheShellsDumpReadsAndNamesWhatItCannot)
                 EXPECT_TRUE(t.endsWith(s(": ") + Rettung::ResAusIndex())) << t.toStdString();
         }
         if (QLatin1String(fall.seite) == QLatin1String("Historie")) {
-            // Each model with the entry it lacks.
+            // Each model with the entry it lacks, and the entry's two spare parts, which the
+            // new file holds but shows with no entry: every third model's.
             EXPECT_EQ(b.modelleTeilweise.size(), heil.eintraege - neu.eintraege);
             const QString was = StringUtils::ErsetzeText(
                 Rettung::ResAnzahl(), s("1"),
                 QCoreApplication::translate("Rettung", "history entries"));
-            for (const QString &t : b.modelleTeilweise)
-                EXPECT_TRUE(t.startsWith(s("BR "))
-                            && t.contains(Rettung::ResArtikelNummer().replace(s("^1"), s("10")))
-                            && t.endsWith(s(": ") + was))
+            const QString teile
+                = StringUtils::ErsetzeText(Rettung::ResAnzahl(), s("2"),
+                                           QCoreApplication::translate("Rettung", "spare parts"));
+            const QRegularExpression nummer(QRegularExpression::escape(Rettung::ResArtikelNummer())
+                                                .replace(s("\\^1"), s("(\\d+)")));
+            for (const QString &t : b.modelleTeilweise) {
+                const QRegularExpressionMatch m = nummer.match(t);
+                ASSERT_TRUE(m.hasMatch()) << t.toStdString();
+                const int n = m.captured(1).toInt() - 10000;
+                EXPECT_TRUE(
+                    t.startsWith(s("BR "))
+                    && t.endsWith(s(": ") + was + (n % 3 == 0 ? s(", ") + teile : QString())))
                     << t.toStdString();
+            }
         }
         if (QLatin1String(fall.art) == QLatin1String("overflow")) {
             // The model is there with every column but its second picture.
@@ -374,7 +397,6 @@ std::map<QString, qint64> aufSeiten(const QString &heil, const std::vector<int> 
     return zeilen;
 }
 
-// The rescue runs with the temporary folder at ordner.
 // The kind of record a table holds as the rescue's report names it.
 QString art(const QString &tabelle)
 {
@@ -390,6 +412,90 @@ QString art(const QString &tabelle)
     return QString();
 }
 
+// Whether damage to the pages seiten of a copy of the sound file heil left its list of tables
+// and every page of its indexes as they were: the report can then name every row it lacks.
+bool indexeHeil(const QString &heil, const std::vector<int> &seiten)
+{
+    if (std::find(seiten.begin(), seiten.end(), 1) != seiten.end())
+        return false;
+    qint64 n = 0;
+    gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(heil);
+    for (const int seite : seiten)
+        n += db->SelectWert(s("SELECT count(*) FROM dbstat d JOIN sqlite_schema m ON m.name = "
+                              "d.name WHERE m.type = 'index' AND d.pageno = ?"),
+                            {seite})
+                 .toLongLong();
+    db->Close();
+    return n == 0;
+}
+
+// Every row of the sound file heil that the rescued file ziel lacks is named in the report b: a
+// model by its class, label and item number; a record of a model that is there, in that model's
+// line with how many of its kind it lacks (a spare part also where the new file lacks its
+// history entry, which it is shown with); a record of a model that is lacking, with that model.
+::testing::AssertionResult allesGenannt(const QString &heil, const QString &ziel,
+                                        const Rettung::Bericht &b)
+{
+    QStringList fehler;
+    const auto menge = [](const QString &pfad, const QString &sql) {
+        const QStringList z = zeilen(pfad, sql);
+        return QSet<QString>(z.cbegin(), z.cend());
+    };
+    const QSet<QString> modelle = menge(ziel, s("SELECT ID FROM Modelle"));
+    for (const QString &zeile :
+         zeilen(heil, s("SELECT ID, Baureihe, Aufschrift, ArtikelNummer FROM Modelle"))) {
+        const QStringList w = zeile.split(QLatin1Char('|'));
+        const QString name = Rettung::ModellName(w.at(1), w.at(2), w.at(3), w.at(0));
+        if (!modelle.contains(w.at(0)) && !b.modelleFehlend.contains(name))
+            fehler << s("the model %1 is not named").arg(name);
+    }
+    // Each table's records by their model: ID, model, and for a spare part its entry.
+    const std::pair<QString, QString> tabellen[] = {
+        {s("Historie"), s("SELECT ID, ModellID, '' FROM Historie")},
+        {s("ErsatzTeile"),
+         s("SELECT e.ID, h.ModellID, e.HistorieID FROM ErsatzTeile e LEFT "
+           "JOIN Historie h ON h.ID = e.HistorieID")},
+        {s("Lebenslauf"), s("SELECT ID, ModellID, '' FROM Lebenslauf")},
+        {s("Funktionen"), s("SELECT ID, ModellID, '' FROM Funktionen")},
+        {s("Zugbildung"), s("SELECT ID, ModellID, '' FROM Zugbildung")},
+        {s("Dokumente"), s("SELECT ID, ModellID, '' FROM Dokumente")},
+    };
+    const QSet<QString> eintraege = menge(ziel, s("SELECT ID FROM Historie"));
+    for (const auto &[tabelle, sql] : tabellen) {
+        const QSet<QString> da = menge(ziel, s("SELECT ID FROM %1").arg(tabelle));
+        std::map<QString, int> jeModell;
+        for (const QString &zeile : zeilen(heil, sql)) {
+            const QStringList w = zeile.split(QLatin1Char('|'));
+            if (!da.contains(w.at(0)) || (!w.at(2).isEmpty() && !eintraege.contains(w.at(2))))
+                ++jeModell[w.at(1)];
+        }
+        for (const auto &[modell, n] : jeModell) {
+            if (!modelle.contains(modell))
+                continue; // named with its model
+            const QString was
+                = StringUtils::ErsetzeText(Rettung::ResAnzahl(), QString::number(n), art(tabelle));
+            const QString zeile = Rettung::MangelZeile(b.mangelJeModell.value(modell));
+            if (!(zeile + QLatin1Char(',')).contains(QLatin1Char(' ') + was + QLatin1Char(',')))
+                fehler << s("%1 of the model %2 not named: \"%3\"").arg(was, modell, zeile);
+        }
+    }
+    for (const QString &tabelle : {s("Kategorien"), s("Vorgabewerte")}) {
+        const QSet<QString> da = menge(ziel, s("SELECT ID FROM %1").arg(tabelle));
+        qint64 n = 0;
+        for (const QString &id : menge(heil, s("SELECT ID FROM %1").arg(tabelle)))
+            n += !da.contains(id);
+        const QString was
+            = StringUtils::ErsetzeText(Rettung::ResAnzahl(), QString::number(n), art(tabelle));
+        if (n && !b.sonstFehlend.contains(was))
+            fehler << s("%1 not named").arg(was);
+    }
+    if (fehler.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << fehler.join(QLatin1Char('\n')).toStdString() << "\n"
+                                         << Rettung::Fehlend(b).toStdString();
+}
+
+// The rescue runs with the temporary folder at ordner.
 Rettung::Bericht rette(const QString &quelle, const QString &ziel, const QString &ordner)
 {
     const bool hatte = qEnvironmentVariableIsSet("TMPDIR");
@@ -421,7 +527,10 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
     auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
     Sammlung::Fuelle(db->pfad, 200, true);
     const QString heil = db->pfad;
-    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true)) {
+    // Another collection made alike, with IDs of its own: its leaves fit this file's tables.
+    auto andere = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(andere->pfad, 200, true);
+    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true, andere->pfad)) {
         SCOPED_TRACE(fall.name);
         QTemporaryDir dir;
         QTemporaryDir tmp;
@@ -458,12 +567,21 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
         if (!b.ok)
             continue;
         EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
-        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, seiten));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, seiten, schaden.wieGelesen));
+        // What it lacks is named, where the file's indexes can tell it.
+        if (indexeHeil(heil, seiten)) {
+            EXPECT_TRUE(allesGenannt(heil, ziel, b));
+        }
+        // A picture is named damaged where the damage wrote another's bytes into it, and only
+        // there.
+        EXPECT_EQ(b.bilderBeschaedigt.isEmpty(), !schaden.wieGelesen)
+            << b.bilderBeschaedigt.join(QLatin1Char('|')).toStdString();
+
         // A table that came back whole is not named as lacking anything, as far as the file's
         // list of tables lets the report tell.
         const bool liste = std::find(seiten.begin(), seiten.end(), 1) == seiten.end();
-        for (const Rettungsmass::Bewertung &t :
-             Rettungsmass::Bewerte(soll, Rettungsmass::Vergleiche(heil, ziel))) {
+        for (const Rettungsmass::Bewertung &t : Rettungsmass::Bewerte(
+                 soll, Rettungsmass::Vergleiche(heil, ziel), schaden.wieGelesen)) {
             if (t.zurueck != t.heil || t.fremd != 0 || !liste)
                 continue;
             SCOPED_TRACE(t.tabelle.toStdString());
@@ -479,6 +597,56 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
             for (const QString &zeile : b.modelleTeilweise)
                 EXPECT_FALSE(zeile.contains(s(": ") + was + s(": "))) << zeile.toStdString();
         }
+    }
+}
+
+// A middle page of a model's picture overwritten by the page at the same place of another
+// model's picture of the same length, its pointer to the next page kept: the chain is whole and
+// the picture ends as its format does, so the library reads it, with the other's bytes in its
+// middle, and only its decoder finds it corrupt. The rescue keeps it as it was read (what it
+// still shows may be all there is of it), names it damaged by its model's class, label and item
+// number, and names nothing else, neither as lacking nor the other model's picture. For the
+// JPEG and for the PNG it is stored with.
+TEST(Rettung, APictureItsDecoderFindsCorruptIsKeptAsReadAndNamedDamaged)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    const Sammlung::Inhalt inhalt = Sammlung::Fuelle(db->pfad);
+    ASSERT_EQ(inhalt.gleichLang.size(), 2);
+    const int a = int(inhalt.ids.indexOf(inhalt.gleichLang.at(0)));
+    const Sammlung::Zahlen heil = Sammlung::Zaehle(db->pfad);
+    for (const char *spalte : {"Bild1JPEG", "Bild1PNG"}) {
+        SCOPED_TRACE(spalte);
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+        const Beschaedigung::Schaden schaden
+            = Beschaedigung::Vertauscht(kopie, s("Modelle"), s(spalte));
+        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+        const QString wert
+            = s("SELECT %1 FROM Modelle WHERE ID = '%2'").arg(s(spalte), inhalt.gleichLang.at(0));
+        const QByteArray gelesen = bytes(kopie, wert);
+        // What the damage did: other bytes in the middle, the length and the end as they were.
+        const QByteArray sound = bytes(db->pfad, wert);
+        ASSERT_NE(gelesen, sound);
+        ASSERT_EQ(gelesen.size(), sound.size());
+        ASSERT_EQ(gelesen.right(100), sound.right(100));
+        ASSERT_EQ(gelesen.left(1000), sound.left(1000));
+
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+        EXPECT_EQ(bytes(ziel, wert), gelesen) << "not kept as it was read";
+        EXPECT_EQ(b.bilder, heil.bilder);
+        EXPECT_EQ(Sammlung::Zaehle(ziel).bilder, heil.bilder);
+        const QString zeile
+            = name(a) + s(": ") + Rettung::ResBildBeschaedigt().replace(s("^1"), s("1"));
+        EXPECT_EQ(b.bilderBeschaedigt, QStringList {zeile});
+        EXPECT_TRUE(b.modelleFehlend.isEmpty() && b.modelleTeilweise.isEmpty()
+                    && b.sonstFehlend.isEmpty())
+            << Rettung::Fehlend(b).toStdString();
+        EXPECT_FALSE(b.AllesGelesen());
+        EXPECT_EQ(Rettung::Fehlend(b), Rettung::ResBeschaedigteBilder() + s("\r") + zeile);
     }
 }
 
@@ -541,7 +709,7 @@ TEST(Rettung, NamesEachModelAndRecordItCannotGiveBackByWhatStillTellsItApart)
                 if (!nachher.contains(z) && da.contains(z.section(QLatin1Char('|'), 0, 0)))
                     ++jeModell[z.section(QLatin1Char('|'), 0, 0)];
             for (const auto &[modell, n] : jeModell) {
-                const QString zeile = b.teilweiseJeModell.value(modell);
+                const QString zeile = Rettung::MangelZeile(b.mangelJeModell.value(modell));
                 EXPECT_TRUE(zeile.startsWith(s("BR "))
                             && zeile.contains(StringUtils::ErsetzeText(Rettung::ResAnzahl(),
                                                                        QString::number(n), art)))
@@ -760,46 +928,74 @@ TEST(Rettung, ModelsDeletedStayDeletedThoughTheFreedPagesStillHoldThem)
     rettetAlles(heil, kopie, wurzeln, 150);
 }
 
-// Two rows of one key, as a page of random bytes can make one: the new file holds one of them,
-// and its key's index each key once.
+// Two rows of one key, as a page of random bytes can make one. Where the key's index still
+// holds the row whose key was written over by another's, the index decides: that model comes back
+// under its own key, from its entries. Where no index of the table can tell (their roots lost
+// too), the new file holds one of the two, and its key's index each key once.
 TEST(Rettung, OfTwoRowsOfOneKeyTheNewFileKeepsOne)
 {
     WechselUmgebung u;
     auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
     Sammlung::Fuelle(db->pfad, 200, true);
-    QTemporaryDir dir;
-    const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
-    ASSERT_TRUE(QFile::copy(db->pfad, kopie));
-    // The key of a model on one leaf written over the key of a model on another, in place.
-    const auto erste = rowidsAuf(
-        kopie,
-        Beschaedigung::BlattSeite(kopie, s("Modelle"), s("leaf"), Beschaedigung::Welche::Erste));
-    const int nr = Beschaedigung::BlattSeite(kopie, s("Modelle"));
-    const auto zweite = rowidsAuf(kopie, nr);
-    ASSERT_FALSE(erste.empty());
-    ASSERT_FALSE(zweite.empty());
-    const QString von
-        = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(erste.front())).value(0);
-    const QString auf
-        = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(zweite.front())).value(0);
-    ASSERT_EQ(von.size(), auf.size());
-    QByteArray bytes = seite(kopie, nr);
-    const qsizetype wo = bytes.indexOf(auf.toUtf8());
-    ASSERT_GE(wo, 0);
-    bytes.replace(wo, von.size(), von.toUtf8());
-    schreibeSeite(kopie, nr, bytes);
-    ASSERT_EQ(zahl(kopie,
-                   s("SELECT count(*) FROM (SELECT ID FROM Modelle NOT INDEXED GROUP BY "
-                     "ID HAVING count(*) > 1)")),
-              1);
+    const struct
+    {
+        const char *was;
+        bool indexeVerloren;
+        qint64 modelle;
+    } faelle[] = {
+        {"its indexes read", false, 200},
+        {"its indexes lost", true, 199},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+        // The key of a model on one leaf written over the key of a model on another, in place.
+        const auto erste = rowidsAuf(kopie,
+                                     Beschaedigung::BlattSeite(kopie, s("Modelle"), s("leaf"),
+                                                               Beschaedigung::Welche::Erste));
+        const int nr = Beschaedigung::BlattSeite(kopie, s("Modelle"));
+        const auto zweite = rowidsAuf(kopie, nr);
+        ASSERT_FALSE(erste.empty());
+        ASSERT_FALSE(zweite.empty());
+        const QString von
+            = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(erste.front()))
+                  .value(0);
+        const QString auf
+            = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(zweite.front()))
+                  .value(0);
+        ASSERT_EQ(von.size(), auf.size());
+        std::vector<int> wurzeln;
+        if (f.indexeVerloren)
+            for (const QString &index : zeilen(kopie,
+                                               s("SELECT name FROM sqlite_schema WHERE type = "
+                                                 "'index' AND tbl_name = 'Modelle'")))
+                wurzeln.push_back(Beschaedigung::Wurzel(kopie, index));
+        QByteArray bytes = seite(kopie, nr);
+        const qsizetype wo = bytes.indexOf(auf.toUtf8());
+        ASSERT_GE(wo, 0);
+        bytes.replace(wo, von.size(), von.toUtf8());
+        schreibeSeite(kopie, nr, bytes);
+        ASSERT_EQ(zahl(kopie,
+                       s("SELECT count(*) FROM (SELECT ID FROM Modelle NOT INDEXED GROUP BY "
+                         "ID HAVING count(*) > 1)")),
+                  1);
+        if (!wurzeln.empty()) {
+            ASSERT_TRUE(Beschaedigung::Seiten(kopie, wurzeln).ok());
+        }
 
-    const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
-    const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
-    ASSERT_TRUE(b.ok) << b.fehler.toStdString();
-    EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
-    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle NOT INDEXED WHERE ID = '%1'").arg(von)),
-              1);
-    EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 199);
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+        EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+        EXPECT_EQ(
+            zahl(ziel, s("SELECT count(*) FROM Modelle NOT INDEXED WHERE ID = '%1'").arg(von)), 1);
+        EXPECT_EQ(
+            zahl(ziel, s("SELECT count(*) FROM Modelle NOT INDEXED WHERE ID = '%1'").arg(auf)),
+            f.indexeVerloren ? 0 : 1);
+        EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), f.modelle);
+    }
 }
 
 // A file of the smallest pages and one of the largest: where a table's tree is made whole
@@ -985,5 +1181,41 @@ TEST(Rettung, ItsBarRunsToTheEndAndAStopAnywhereMakesNothing)
         EXPECT_FALSE(b.ok);
         EXPECT_EQ(dateien(dir.path()), QStringList({s("kopie.rsd")}));
         EXPECT_EQ(Beschaedigung::Pruefsumme(kopie), vorher);
+    }
+}
+
+// Called on a damaged file with a journal or another program's write-ahead log beside it, the
+// rescue reads the file as the library reads it: the interrupted write rolled back, the log's
+// changes in. The file and its journal or log keep every byte, and nothing stays in the
+// temporary folder.
+TEST(Rettung, ReadsAFileWithItsJournalOrLogBesideAsTheLibraryReadsIt)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad);
+    Beschaedigung::Ueberschreibe(db->pfad, s("Historie"));
+    for (const Nebendatei::Art art : {Nebendatei::Art::Journal, Nebendatei::Art::Protokoll}) {
+        SCOPED_TRACE(Nebendatei::Name(art).toStdString());
+        QTemporaryDir dir;
+        QTemporaryDir tmp;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        Nebendatei::Mache(db->pfad, kopie, art);
+        const QString neben = kopie + Nebendatei::Name(art);
+        const std::string vorher = Beschaedigung::Pruefsumme(kopie);
+        const std::string nebenVorher = Beschaedigung::Pruefsumme(neben);
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = rette(kopie, ziel, tmp.path());
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+        EXPECT_EQ(Beschaedigung::Pruefsumme(kopie), vorher) << "written into the damaged file";
+        EXPECT_EQ(Beschaedigung::Pruefsumme(neben), nebenVorher);
+        EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), 200);
+        EXPECT_EQ(
+            zahl(
+                ziel,
+                s("SELECT count(*) FROM Modelle WHERE Textfeld = '%1'").arg(Nebendatei::Text(art))),
+            art == Nebendatei::Art::Journal ? 0 : 100);
+        EXPECT_EQ(dateien(dir.path()),
+                  QStringList({s("gerettet.rsd"), s("kopie.rsd"), QFileInfo(neben).fileName()}));
+        EXPECT_EQ(dateien(tmp.path()), QStringList()) << "left in the temporary folder";
     }
 }

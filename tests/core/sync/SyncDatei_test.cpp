@@ -119,9 +119,11 @@ TEST_P(SyncDateiTest, MergeImportWritesLargeSectionsInBatches)
 {
     // More than one batch of rows: the reader cuts the section at row separators.
     db().Begin();
+    const QString m = fabrik->Modell();
     for (int i = 0; i < 2500; ++i)
-        fabrik->Historie(s("M"), {{s("Textfeld"), QString(2000, QLatin1Char('t'))},
-                                  {s("Geaendert"), ModellFabrik::Datum(2024, 1, 1)}});
+        fabrik->Historie(m,
+                         {{s("Textfeld"), QString(2000, QLatin1Char('t'))},
+                          {s("Geaendert"), ModellFabrik::Datum(2024, 1, 1)}});
     ASSERT_TRUE(db().Commit());
     ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), false));
     db().SQLExecute(s("delete from Historie"));
@@ -417,7 +419,9 @@ TEST_P(SyncDateiSammlung, ARowThatCannotBeTakenWholeIsNamedAndAFullImportAsksFir
     EXPECT_TRUE(Gespeichert(s("Modelle"), modelle[0], s("Bild1JPEG")).isEmpty());
     for (int i = 2; i < modelle.size(); ++i)
         EXPECT_FALSE(Gespeichert(s("Modelle"), modelle[i], s("Bild1JPEG")).isEmpty()) << i;
-    EXPECT_EQ(Anzahl(s("Historie")), modelle.size());
+    // The left-out model's history entry went with it.
+    EXPECT_EQ(Anzahl(s("Historie")), modelle.size() - 1);
+    EXPECT_EQ(Anzahl(s("Historie"), s("ModellID = ?"), {modelle[1]}), 0);
 }
 
 TEST_P(SyncDateiSammlung, AChangesFilesUnreadablePictureKeepsTheStoredOneAndIsNamed)
@@ -464,6 +468,128 @@ TEST_P(SyncDateiSammlung, AFailureHalfwayLeavesNothingOfTheImport)
             EXPECT_EQ(GrosseObjekte(), objekte);
         }
         EXPECT_EQ(db().TransaktionsTiefe(), 0);
+    }
+}
+
+// A model row that the check pass leaves out takes its history entries (with their spare
+// parts), decoder functions and life-log entries with it wherever the import leaves no model for
+// them: a full import, and a changes import of a model that is new here. A changes import keeps
+// them with the model stored here, as the phone's changes to it. Either way no record is left
+// pointing at a record that is not there, and the end names what was left out.
+TEST_P(SyncDateiSammlung, TheRecordsOfAModelLeftOutGoWithItUnlessTheModelIsStored)
+{
+    const Tabelle &mt = *FindeTabelle(s("Modelle"));
+    const auto stelle = [&mt](const QString &spalte) {
+        for (int i = 0; i < mt.felder.size(); ++i) {
+            if (mt.felder.at(i).spalte == spalte)
+                return i;
+        }
+        ADD_FAILURE() << spalte.toStdString();
+        return 0;
+    };
+    int zahl = 0;
+    while (mt.felder.at(zahl).ein != Ein::Ganz)
+        ++zahl;
+    struct Schaden
+    {
+        const char *name;
+        int feld;
+        QByteArray (*mache)(const QByteArray &alt);
+    };
+    const std::vector<Schaden> schaeden = {
+        {"a text that is no UTF-8", stelle(s("Textfeld")),
+         [](const QByteArray &alt) { return alt + "\xff\xfe"; }},
+        {"a number out of range", zahl,
+         [](const QByteArray &) { return QByteArray("99999999999999999999"); }},
+        {"an ID that is no ID", 0, [](const QByteArray &alt) { return alt + "!"; }},
+    };
+    enum Art { Gesamt, Aenderungen, AenderungenNeu };
+    const char *arten[] = {"full", "changes, the model stored", "changes, the model new here"};
+    const QStringList unterTabellen {s("Historie"), s("Funktionen"), s("Lebenslauf"),
+                                     s("Zugbildung"), s("Dokumente")};
+    for (const Schaden &schaden : schaeden) {
+        for (const Art art : {Gesamt, Aenderungen, AenderungenNeu}) {
+            SCOPED_TRACE(std::string(schaden.name) + ", " + arten[art]);
+            TestUmgebung::Zuruecksetzen();
+            for (auto *leere :
+                 {&DBInterface::DBDelDokuAll, &DBInterface::DBDelErsatzteileAll,
+                  &DBInterface::DBDelFunktionenAll, &DBInterface::DBDelGeloeschtAll,
+                  &DBInterface::DBDelHistorieAll, &DBInterface::DBDelKategorienAll,
+                  &DBInterface::DBDelLebenAll, &DBInterface::DBDelModellAll,
+                  &DBInterface::DBDelVorgabewerteAll, &DBInterface::DBDelZugbildungAll})
+                leere(db());
+            modelle.clear();
+            Sammlung(4);
+            ASSERT_TRUE(SyncDatei::Exportiere(db(), pfad(), art == Gesamt));
+            QByteArray text = Dateien::lies(pfad());
+            // The first model's row damaged in one field.
+            const QString id = modelle[0];
+            qsizetype von = Nach(text, (id + s("<Spalte>")).toLatin1().constData(),
+                                 Nach(text, "<ModelleTabelle>"));
+            for (int k = 0; k < schaden.feld; ++k)
+                von = Nach(text, "<Spalte>", von) + 8;
+            const qsizetype bis = text.indexOf('<', von);
+            text.replace(von, bis - von, schaden.mache(text.mid(von, bis - von)));
+            // And the picture of its life-log entry: named on its own only where the entry goes
+            // in.
+            const qsizetype leben
+                = Nach(text, ("<Spalte>" + id + "<Spalte>").toLatin1().constData(),
+                       Nach(text, "<LebenslaufTabelle>"));
+            text.replace(Nach(text, "/9j/", leben) + 100, 4, "!!!!");
+            Dateien::schreibe(Geschnitten(), text);
+            if (art == AenderungenNeu) {
+                db().SQLExecute(s("delete from ErsatzTeile where HistorieID in (select ID from "
+                                  "Historie where ModellID = ?)"),
+                                {id});
+                for (const QString &t : unterTabellen)
+                    db().SQLExecute(s("delete from %1 where ModellID = ?").arg(t), {id});
+                DBInterface::DBDelModellID(db(), id);
+            }
+
+            TestUmgebung::AntworteFrage(0);
+            EXPECT_TRUE(SyncDatei::SyncImport(db(), Geschnitten()));
+            const bool ohne = art != Aenderungen;
+            EXPECT_EQ(Anzahl(s("Modelle"), s("ID = ?"), {id}), ohne ? 0 : 1);
+            for (const QString &t : {s("Historie"), s("Funktionen"), s("Lebenslauf")}) {
+                EXPECT_EQ(Anzahl(t), ohne ? 3 : 4) << t.toStdString();
+                EXPECT_EQ(Anzahl(t, s("ModellID = ?"), {id}), ohne ? 0 : 1) << t.toStdString();
+            }
+            EXPECT_EQ(Anzahl(s("ErsatzTeile")), ohne ? 3 : 4);
+            for (const QString &t : unterTabellen)
+                EXPECT_EQ(Anzahl(t, s("ModellID not in (select ID from Modelle)")), 0)
+                    << t.toStdString();
+            EXPECT_EQ(Anzahl(s("ErsatzTeile"), s("HistorieID not in (select ID from Historie)")),
+                      0);
+            EXPECT_EQ(Anzahl(s("Zugbildung")), art == Gesamt ? 0 : (ohne ? 3 : 4));
+
+            // Named as the model is named: by the stored one's name where the file's row lost
+            // its ID, by its ID where nothing names it any more.
+            const QString name = schaden.feld == 0 && art == AenderungenNeu
+                ? Rettung::ModellName(QString(), QString(), QString(), id)
+                : ModellName(0);
+            const QStringList mitModell {
+                s("a history entry of %1: left out, as its model is not imported").arg(name),
+                s("a spare part of %1: left out, as its history entry is not imported").arg(name),
+                s("a decoder function of %1: left out, as its model is not imported").arg(name),
+                s("a life-log entry of %1: left out, as its model is not imported").arg(name)};
+            const QString bild = s("a life-log entry of %1: its picture").arg(name);
+            ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+            const QString ende = TestUmgebung::Gesehen().meldungen.first();
+            EXPECT_TRUE(ende.contains(s("the model %1: cannot be read whole").arg(ModellName(0))))
+                << ende.toStdString();
+            for (const QString &zeile : mitModell)
+                EXPECT_EQ(ende.contains(zeile), ohne) << zeile.toStdString() << "\n"
+                                                      << ende.toStdString();
+            EXPECT_EQ(ende.contains(bild), !ohne) << ende.toStdString();
+            EXPECT_FALSE(ende.contains(ModellName(1))) << ende.toStdString();
+            // The full import asked first, with the same lines.
+            ASSERT_EQ(TestUmgebung::Gesehen().fragen.size(), art == Gesamt ? 1 : 0);
+            if (art == Gesamt) {
+                const QString frage = TestUmgebung::Gesehen().fragen.first();
+                for (const QString &zeile : mitModell)
+                    EXPECT_TRUE(frage.contains(zeile)) << frage.toStdString();
+            }
+        }
     }
 }
 

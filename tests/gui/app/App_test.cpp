@@ -5,6 +5,7 @@
 #include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
 #include "support/Speicher.h"
+#include "support/GemalterFortschritt.h"
 #include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteSichtbar.h"
@@ -14,8 +15,10 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBPruefung.h"
+#include "core/db/DBSchemaNummer.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"
+#include "core/db/DBWechsel.h"
 #include "core/db/Rettung.h"
 #include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Datensicherung.h"
@@ -31,6 +34,7 @@
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/prefs/Verbindungsdatei.h"
+#include "core/prefs/Verbindungsfelder.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/sync/SyncDatei.h"
 #include "core/sync/SyncFreigaben.h"
@@ -55,6 +59,7 @@
 #include "gui/base/Spaeter.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "gui/editor/ModellBearbeiten.h"
+#include "gui/mainwindow/Hauptliste.h"
 #include "gui/mainwindow/Modelle.h"
 #include "gui/output/AusgabeLauf.h"
 #include "gui/output/DruckPDF.h"
@@ -99,6 +104,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -307,8 +313,17 @@ protected:
     void MitSammlung(QStringList &ids)
     {
         db = ProgrammDatenbank(3);
+        ids = FuelleSammlung(db->pfad);
+        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
+        MitDatenbank(home);
+    }
+
+    // Fills the program's database file at pfad as MitSammlung does; the models' IDs.
+    static QStringList FuelleSammlung(const QString &pfad)
+    {
+        QStringList ids;
         {
-            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(pfad, false);
             ModellFabrik f(*d);
             ids = f.VieleModelle(200);
             gb::Transaktion tx(*d);
@@ -316,11 +331,13 @@ protected:
                 f.Historie(id,
                            {{QStringLiteral("Titel"), QStringLiteral("Revision")},
                             {QStringLiteral("Textfeld"), QString(300, QLatin1Char('h'))}});
-            // Noise does not compress: the picture fills many pages of its own.
+            // Noise does not compress: the picture fills many pages of its own. The same noise
+            // each time: two collections made so lay out their pages alike.
             QImage rauschen(800, 600, QImage::Format_RGB32);
+            QRandomGenerator zufall(4711);
             for (int y = 0; y < rauschen.height(); ++y)
                 for (int x = 0; x < rauschen.width(); ++x)
-                    rauschen.setPixel(x, y, QRandomGenerator::global()->generate());
+                    rauschen.setPixel(x, y, zufall.generate());
             QByteArray jpeg;
             QBuffer puffer(&jpeg);
             puffer.open(QIODevice::WriteOnly);
@@ -330,8 +347,7 @@ protected:
             tx.Commit();
             d->Close();
         }
-        ASSERT_TRUE(DBAktualisieren::Versionspruefung(db->pfad));
-        MitDatenbank(home);
+        return ids;
     }
 
     // The collection of MitSammlung with the pages of seiten (pairs of a table or index and a
@@ -342,6 +358,42 @@ protected:
         MitSammlung(ids);
         for (qsizetype i = 0; i + 1 < seiten.size(); i += 2)
             Beschaedigung::Ueberschreibe(db->pfad, seiten.at(i), seiten.at(i + 1));
+        return Beschaedigung::Pruefsumme(db->pfad);
+    }
+
+    // Runs dann once bedingung holds, looked at every 10 ms by the thread's events, never waiting
+    // in between: the run's first turn may come among the events that work of its start lets
+    // run (a rescue's window being drawn), which a wait there would hold.
+    static void Sobald(std::function<bool()> bedingung, std::function<void()> dann)
+    {
+        auto *takt = new QTimer(qApp);
+        takt->setInterval(10);
+        QObject::connect(takt, &QTimer::timeout, [takt, bedingung, dann] {
+            if (!bedingung())
+                return;
+            takt->stop();
+            takt->deleteLater();
+            dann();
+        });
+        takt->start();
+    }
+
+    // The same collection run once by the program before it was damaged: the windows' state is
+    // in the file, so that a start writes nothing before its main window stands, and the damage
+    // is found beside it.
+    std::string BenutzteBeschaedigteSammlung(QStringList &ids, bool alterStempel = false)
+    {
+        TestUmgebung::Zuruecksetzen();
+        MitSammlung(ids);
+        Lauf();
+        if (alterStempel) {
+            auto d = Nachsehen();
+            d->SQLExecute(QStringLiteral("UPDATE Voreinstellung SET Wert = '9.0.1' WHERE Feld = "
+                                         "'Version' AND Nummer = 1"));
+            d->Close();
+        }
+        TestUmgebung::Zuruecksetzen();
+        Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("Modelle"), QStringLiteral("leaf"));
         return Beschaedigung::Pruefsumme(db->pfad);
     }
 
@@ -383,6 +435,8 @@ protected:
             return nullptr;
         m->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m));
+        // The window goes on with what the answer gave while its list is read beside it.
+        EXPECT_TRUE(QTest::qWaitFor([m] { return !m->Liste().BautNebenher(); }, 60'000));
         return m;
     }
 
@@ -886,6 +940,138 @@ TEST_F(StartTest, AReadOnlyRunExportsEverythingTheFileStillHoldsAndNamesWhatItLa
     }
 }
 
+// A model's picture whose middle page a page of another photograph of the same length took,
+// its chain left whole, in a file damaged elsewhere too (a leaf of the list's index, which the
+// rescue makes anew): the read-only run's box names the picture damaged by its model's class
+// and item number, and the copy holds it as it was read. For the JPEG and for the PNG it is
+// stored with.
+TEST_F(StartTest, AReadOnlyRunNamesAPictureItsDecoderFindsCorruptAndKeepsItAsRead)
+{
+    for (const char *spalte : {"Bild1JPEG", "Bild1PNG"}) {
+        SCOPED_TRACE(spalte);
+        TestUmgebung::Zuruecksetzen();
+        db = ProgrammDatenbank(3);
+        const Sammlung::Inhalt inhalt = Sammlung::Fuelle(db->pfad);
+        MitDatenbank(home);
+        ASSERT_EQ(inhalt.gleichLang.size(), 2);
+        const QString id = inhalt.gleichLang.at(0);
+        const Beschaedigung::Schaden schaden
+            = Beschaedigung::Vertauscht(db->pfad, QStringLiteral("Modelle"), QLatin1String(spalte));
+        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+        const QString wert = QStringLiteral("SELECT %1 FROM Modelle WHERE ID = ?").arg(spalte);
+        QByteArray gelesen;
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(db->pfad);
+            gelesen = d->SelectWert(wert, {id}).toByteArray();
+            d->Close();
+        }
+        ASSERT_FALSE(gelesen.isEmpty());
+        Beschaedigung::Ueberschreibe(db->pfad, QStringLiteral("ModelleListe"));
+        const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+        const int n = int(inhalt.ids.indexOf(id));
+        const QString zeile = Rettung::ModellName(QStringLiteral("BR %1").arg(n % 250), {},
+                                                  QString::number(10000 + n), id)
+            + QStringLiteral(": ")
+            + Rettung::ResBildBeschaedigt().replace(QStringLiteral("^1"), QStringLiteral("1"));
+        const QString bericht = Programm::MitName(Rettung::ResNurLesenKopie().replace(
+            QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad)));
+        TestUmgebung::AntworteFrage(0); // read-only
+        Lauf([&](app &) {
+            Modelle *m = NachDerFrage();
+            ASSERT_NE(m, nullptr);
+            ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1)
+                << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
+            const QString box = TestUmgebung::Gesehen().meldungen.first();
+            EXPECT_TRUE(box.startsWith(bericht)) << box.toStdString();
+            EXPECT_TRUE(box.endsWith(QStringLiteral("\r\r") + Rettung::ResBeschaedigteBilder()
+                                     + QStringLiteral("\r") + zeile))
+                << box.toStdString();
+            EXPECT_EQ(GlobaleDaten::DB().SelectWert(wert, {id}).toByteArray(), gelesen)
+                << "not kept as it was read";
+            waehle("AblageBeenden");
+        });
+        LiefBisZumEnde(vorher);
+    }
+}
+
+// A model whose two pictures' bytes the damage took (a page of the first overwritten), whose
+// row still names their files on the disk, larger than the database held them: the read-only
+// run's XML export, web pages and data sheet hold both pictures, taken from those files, and
+// their end box says that they do, instead of naming them left out.
+TEST_F(StartTest, AReadOnlyRunsExportsSayTheyHoldThePicturesTakenFromTheirFiles)
+{
+    TestUmgebung::Zuruecksetzen();
+    db = ProgrammDatenbank(3);
+    const Sammlung::Inhalt inhalt = Sammlung::Fuelle(db->pfad);
+    MitDatenbank(home);
+    const QString id = inhalt.zweiBilder;
+    QTemporaryDir originale;
+    QStringList pfade;
+    for (int b = 1; b <= 2; ++b) {
+        pfade << QDir(originale.path()).filePath(QStringLiteral("lok%1.jpg").arg(b));
+        QImage bild(1800, 1350, QImage::Format_RGB32);
+        bild.fill(QColor::fromHsv(100 * b, 160, 200));
+        ASSERT_TRUE(bild.save(pfade.last(), "JPEG"));
+    }
+    {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(db->pfad, false);
+        d->SQLExecute(
+            QStringLiteral("UPDATE Modelle SET Bild1Pfad = ?, Bild2Pfad = ? WHERE ID = ?"),
+            {QDir::toNativeSeparators(pfade.at(0)), QDir::toNativeSeparators(pfade.at(1)), id});
+        d->Close();
+    }
+    // The model's chain is the file's longest: its second page lies inside the first picture.
+    std::vector<std::vector<int>> ketten
+        = Beschaedigung::Ketten(db->pfad, QStringLiteral("Modelle"));
+    ASSERT_FALSE(ketten.empty());
+    std::sort(ketten.begin(), ketten.end(),
+              [](const auto &a, const auto &b) { return a.size() < b.size(); });
+    ASSERT_GT(ketten.back().size(), 4u);
+    ASSERT_TRUE(Beschaedigung::Seiten(db->pfad, {ketten.back().at(1)}).ok());
+    const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+    const int n = int(inhalt.ids.indexOf(id));
+    const QString name = Rettung::ModellName(QStringLiteral("BR %1").arg(n % 250), {},
+                                             QString::number(10000 + n), id);
+    const auto bild = [](int b) {
+        return Rettung::ResBild().replace(QStringLiteral("^1"), QString::number(b));
+    };
+    const QString ende = Schreibschutz::ResAusDateien() + QStringLiteral("\r\r") + name
+        + QStringLiteral(": ") + bild(1) + QStringLiteral(", ") + bild(2);
+    const PdfOptionenOK pdf;
+    QTemporaryDir ausgabe;
+    const auto datei
+        = [&](const char *name) { return QDir(ausgabe.path()).filePath(QLatin1String(name)); };
+    TestUmgebung::AntworteFrage(0); // read-only
+    Lauf([&](app &) {
+        Modelle *m = NachDerFrage();
+        ASSERT_NE(m, nullptr);
+        // The copy lacks both pictures.
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().contains(
+            name + QStringLiteral(": ") + bild(1) + QStringLiteral(", ") + bild(2)))
+            << TestUmgebung::Gesehen().meldungen.first().toStdString();
+        const auto exportiere = [&](const char *befehl, const QString &pfad) {
+            SCOPED_TRACE(befehl);
+            TestUmgebung::Gesehen().meldungen.clear();
+            TestUmgebung::AntworteDatei(pfad);
+            waehle(befehl);
+            EXPECT_EQ(TestUmgebung::Gesehen().meldungen, QStringList {ende})
+                << TestUmgebung::Gesehen().meldungen.join(QLatin1Char('|')).toStdString();
+        };
+        exportiere("ExportierenXML", datei("liste.xml"));
+        // Beside it, each picture as its file holds it.
+        int vonDatei = 0;
+        for (const QFileInfo &f : QDir(ausgabe.path()).entryInfoList({QStringLiteral("*.jpg")}))
+            if (f.fileName().contains(id) && QImage(f.filePath()).size() == QSize(1800, 1350))
+                ++vonDatei;
+        EXPECT_EQ(vonDatei, 2);
+        exportiere("ExportierenHTML", datei("index.htm"));
+        exportiere("AblageSteckbrief", datei("steckbrief.pdf"));
+        waehle("AblageBeenden");
+    });
+    LiefBisZumEnde(vorher);
+}
+
 // Where the temporary folder takes no readable copy, the read-only run reads the damaged file
 // itself: the exports end by naming each model that they could not read, and the list names
 // the one it cannot open, by its class, label and item number as the list's index still holds
@@ -1060,6 +1246,99 @@ TEST_F(StartTest, AReadOnlyRunSelectsRowsAndOpensAModelToLookAt)
         waehle("AblageBeenden");
     });
     LiefBisZumEnde(vorher);
+}
+
+// A collection whose history entries, or models, have a leaf of another collection of the
+// program (made alike, with IDs of its own) in the place of one of theirs, which every page of
+// the file reads sound with: the start's check finds it by the table's own indexes, and the
+// damaged-file question comes before anything is written. Read-only, the run reads a copy that
+// holds none of the other collection's rows, and the XML export of the whole list ends by naming
+// each model that lacks what the leaf held (its history entry, or its row, which the list's
+// index gives back), by its item number, and no other. Every byte of the file stays.
+TEST_F(StartTest, ALeafOfAnotherCollectionIsFoundAtTheStartAndTheReadOnlyExportNamesWhatItLacks)
+{
+    const auto spalte = [](const QString &pfad, const QString &sql) {
+        gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(pfad);
+        QStringList werte;
+        gb::RowSet rs = d->SQLSelect(sql);
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            werte << rs.Value(0).toString() + QLatin1Char('|') + rs.Value(1).toString();
+        rs.Close();
+        d->Close();
+        return werte;
+    };
+    for (const QString &tabelle : {QStringLiteral("Historie"), QStringLiteral("Modelle")}) {
+        SCOPED_TRACE(tabelle.toStdString());
+        QStringList ids;
+        TestUmgebung::Zuruecksetzen();
+        MitSammlung(ids);
+        auto andere = ProgrammDatenbank(3);
+        FuelleSammlung(andere->pfad);
+        // The records of the sound file, each with its model: those the leaf held are lacking.
+        const QString sql = tabelle == QLatin1String("Historie")
+            ? QStringLiteral("SELECT ID, ModellID FROM Historie NOT INDEXED")
+            : QStringLiteral("SELECT ID, ID FROM Modelle NOT INDEXED");
+        const QStringList heil = spalte(db->pfad, sql);
+        const Beschaedigung::Schaden schaden
+            = Beschaedigung::Fremd(db->pfad, andere->pfad, tabelle);
+        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLiteLesend(db->pfad);
+            const QString befund = d->SelectWert(QStringLiteral("PRAGMA quick_check")).toString();
+            ASSERT_EQ(befund, QStringLiteral("ok")) << befund.toStdString();
+            d->Close();
+        }
+        QSet<QString> da;
+        for (const QString &z : spalte(db->pfad, sql))
+            da.insert(z.section(QLatin1Char('|'), 0, 0));
+        QSet<QString> fehlend;
+        for (const QString &z : heil)
+            if (!da.contains(z.section(QLatin1Char('|'), 0, 0)))
+                fehlend.insert(z.section(QLatin1Char('|'), 1, 1));
+        ASSERT_GT(fehlend.size(), 1);
+        const std::string vorher = Beschaedigung::Pruefsumme(db->pfad);
+        QTemporaryDir ausgabe;
+        const QString xml = QDir(ausgabe.path()).filePath(QStringLiteral("liste.xml"));
+        TestUmgebung::AntworteFrage(0); // read-only
+        Lauf([&](app &) {
+            Modelle *m = NachDerFrage();
+            if (!m) {
+                Hooks::RequestQuit();
+                return;
+            }
+            EXPECT_EQ(TestUmgebung::Gesehen().fragen,
+                      QStringList {
+                          Programm::MitName(DBPruefung::ResBeschaedigt())
+                              .replace(QStringLiteral("^1"), QDir::toNativeSeparators(db->pfad))});
+            EXPECT_TRUE(Schreibschutz::Aktiv()) << "opened writable";
+            EXPECT_EQ(m->GetListAnzahl(), 200);
+            for (int r = 0; r < m->GetListAnzahl(); ++r)
+                EXPECT_TRUE(ids.contains(m->GetID(r))) << "a model of the other collection";
+
+            TestUmgebung::Gesehen().meldungen.clear();
+            TestUmgebung::Gesehen().details.clear();
+            TestUmgebung::AntworteDatei(xml);
+            waehle("ExportierenXML");
+            const QStringList meldungen = TestUmgebung::Gesehen().meldungen;
+            const QStringList details = TestUmgebung::Gesehen().details;
+            EXPECT_EQ(meldungen.size(), 1) << "the end box does not name what the copy lacks";
+            EXPECT_EQ(details.size(), 1);
+            if (meldungen.size() == 1 && details.size() == 1) {
+                EXPECT_TRUE(meldungen.first().startsWith(Schreibschutz::ResAusgelassen().replace(
+                    QStringLiteral("^1"), QString::number(fehlend.size()))))
+                    << meldungen.first().toStdString();
+                const QString ende = meldungen.first() + QLatin1Char('\n') + details.first();
+                for (int i = 0; i < ids.size(); ++i)
+                    EXPECT_EQ(ende.contains(Rettung::ResArtikelNummer().replace(
+                                  QStringLiteral("^1"), QString::number(10000 + i))),
+                              fehlend.contains(ids.at(i)))
+                        << i;
+            }
+            EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher);
+            waehle("AblageBeenden");
+        });
+        LiefBisZumEnde(vorher);
+    }
 }
 
 // Read-only, every window and command works on the readable copy and the run goes on: the
@@ -1248,6 +1527,152 @@ TEST_F(StartTest, TheReadOnlyRunsCopyIsReadWhileTheWindowGoesOn)
     EXPECT_LT(fenster.laengste, 400)
         << "the window's thread was held " << fenster.laengste << " ms at a stretch";
     EXPECT_TRUE(QDir(temp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// Once the damaged file's question is answered, the window goes on with the copy and reads its
+// list beside its thread (it had held it a quarter of a second on 100,000 models): a gate holds
+// the list's rows on their worker while a timer on the window's thread keeps firing, the busy
+// wheel shows and no record button is on; let through, the copy's models fill the list.
+TEST_F(StartTest, AfterTheDamagedFilesQuestionTheCopysListIsReadBesideTheWindow)
+{
+    QStringList ids;
+    const std::string vorher = BenutzteBeschaedigteSammlung(ids);
+    App::InstalliereDatenbankOberflaeche();
+    TestUmgebung::AntworteFrage(0); // read-only
+    TestUmgebung::HalteWerkstatt tor(QStringLiteral("list"), std::chrono::seconds(60));
+    int ticks = 0;
+    QTimer takt;
+    takt.setInterval(5);
+    QObject::connect(&takt, &QTimer::timeout, [&] { ++ticks; });
+    bool gehalten = false;
+    bool gelesen = false;
+    Lauf([&](app &) {
+        Sobald([&] { return !TestUmgebung::Gesehen().fragen.isEmpty(); },
+               [&] {
+                   takt.start();
+                   ticks = 0;
+               });
+        Sobald([&] { return tor.Angekommen() == 1 && takt.isActive() && ticks >= 5; },
+               [&] {
+                   gehalten = true;
+                   EXPECT_EQ(tor.Nebenher(), 1);
+                   Modelle *m = Modelle::Offen();
+                   ASSERT_NE(m, nullptr);
+                   EXPECT_TRUE(Schreibschutz::Aktiv());
+                   EXPECT_TRUE(m->Liste().BautNebenher());
+                   EXPECT_TRUE(m->InArbeit()->isVisible());
+                   for (QPushButton *k :
+                        {m->Einfuegen(), m->Aendern(), m->Loeschen(), m->Kopieren()})
+                       EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+                   // Nothing prints or exports the empty rows meanwhile.
+                   m->activateWindow();
+                   Menue::Aktualisiere();
+                   for (const char *name : {"AblageDrucken", "ExportierenDatei", "EditAlles"})
+                       EXPECT_FALSE(item(name)->Enabled()) << name;
+                   tor.Oeffne();
+                   Sobald([m] { return !m->Liste().BautNebenher(); },
+                          [&, m] {
+                              gelesen = true;
+                              EXPECT_GT(m->GetListAnzahl(), 150);
+                              EXPECT_NE(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad);
+                              EXPECT_FALSE(m->InArbeit()->isVisible());
+                              Menue::Aktualisiere();
+                              EXPECT_TRUE(item("ExportierenDatei")->Enabled());
+                              waehle("AblageBeenden");
+                          });
+               });
+    });
+    EXPECT_TRUE(gehalten) << "the copy's list was not read beside the window";
+    EXPECT_TRUE(gelesen);
+    DBWechsel::SetzeOberflaeche({});
+    LiefBisZumEnde(vorher);
+}
+
+// The rescue's progress window, the real one, on a file used before (the main window stands when
+// the damage is found, and no window is active once the question's box has gone) and on one
+// last stamped by an older version (found at the start, before any window): it is shown and
+// painted before the rescue's work begins, belongs to the main window where there is one, so that
+// a window manager keeps it in front of it, its bar ends at its end, and the end box follows its
+// closing: the new file carries its stamp by then, so that the start's check of it has nothing
+// to write and reads no page of it in between (seconds on a large file).
+TEST_F(StartTest, TheRescuesWindowIsInFrontFromBeforeItsWorkUntilItsEndBox)
+{
+    for (const bool alterStempel : {false, true}) {
+        SCOPED_TRACE(alterStempel ? "older stamp" : "used before");
+        QStringList ids;
+        const std::string vorher = BenutzteBeschaedigteSammlung(ids, alterStempel);
+        App::InstalliereDatenbankOberflaeche();
+        QTemporaryDir ausgabe;
+        const QString neu = QDir(ausgabe.path()).filePath(QStringLiteral("gerettet.rsd"));
+        TestUmgebung::AntworteFrage(2); // rescue
+        TestUmgebung::AntworteDatei(neu);
+        // The question's box has gone, and the window system has not made another window
+        // active yet.
+        TestUmgebung::WaehrendFrage([] {
+            QApplication::setActiveWindow(nullptr);
+        });
+        GemalterFortschritt fenster;
+        gb::Werkstatt::SetzePruefung([&fenster](const QString &name) {
+            if (name == QLatin1String("rescue"))
+                fenster.Merke(QStringLiteral("Arbeit"));
+        });
+        std::optional<bool> gestempelt;
+        int meldungenDann = -1;
+        fenster.beimSchliessen = [&] {
+            meldungenDann = int(TestUmgebung::Gesehen().meldungen.size());
+            // Written in the rescue's folder of its own beside the chosen name.
+            const QStringList dort
+                = QDir(ausgabe.path())
+                      .entryList({QLatin1Char('.') + Programm::Name() + QStringLiteral("-*")},
+                                 QDir::Dirs | QDir::Hidden);
+            if (dort.size() != 1)
+                return;
+            const QString datei = QDir(QDir(ausgabe.path()).filePath(dort.first()))
+                                      .filePath(QStringLiteral("neu.rsd"));
+            if (!QFileInfo::exists(datei))
+                return;
+            auto d = gb::Datenbank::OeffneSQLiteLesend(datei);
+            gestempelt = DBAktualisieren::StempelAktuell(d.get());
+            d->Close();
+        };
+        QWidget *hauptfenster = nullptr;
+        Lauf([&](app &) {
+            Sobald(
+                [&] {
+                    return Modelle::Offen()
+                        && GlobaleDaten::DatenbankPfad == QDir::toNativeSeparators(neu);
+                },
+                [&] {
+                    hauptfenster = Modelle::Offen();
+                    waehle("AblageBeenden");
+                });
+        });
+        EXPECT_NE(hauptfenster, nullptr) << "the run did not go on with the new database";
+        gb::Werkstatt::SetzePruefung({});
+        TestUmgebung::WaehrendFrage({});
+        DBWechsel::SetzeOberflaeche({});
+        EXPECT_EQ(Beschaedigung::Pruefsumme(db->pfad), vorher) << "written into the file";
+        EXPECT_EQ(fenster.Ablauf(),
+                  QStringList({QStringLiteral("Zeige"), QStringLiteral("Gemalt"),
+                               QStringLiteral("Arbeit"), QStringLiteral("Schliesse")}));
+        ASSERT_EQ(fenster.eigner.size(), 1);
+        if (!alterStempel) {
+            EXPECT_NE(fenster.eigner.first(), nullptr) << "shown without an owner";
+            EXPECT_EQ(fenster.eigner.first(), hauptfenster);
+        }
+        ASSERT_FALSE(fenster.staende.isEmpty()) << "the bar was never painted past its start";
+        EXPECT_EQ(fenster.staende.last().wert, fenster.staende.last().maximum)
+            << "the bar closed at " << fenster.staende.last().wert;
+        EXPECT_EQ(meldungenDann, 0);
+        ASSERT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
+        EXPECT_TRUE(TestUmgebung::Gesehen().meldungen.first().startsWith(Programm::MitName(
+            StringUtils::ErsetzeText(Rettung::ResGerettet(), QDir::toNativeSeparators(db->pfad),
+                                     QDir::toNativeSeparators(neu)))));
+        ASSERT_TRUE(gestempelt.has_value()) << "no new file when the window closed";
+        EXPECT_TRUE(*gestempelt) << "the start's check of the new file writes its stamp after "
+                                    "the window, reading every page first";
+        EXPECT_FALSE(GlobaleDaten::ForceQuit);
+    }
 }
 
 // Cancel, Escape and closing the progress window each stop the rescue, on each of its paths:

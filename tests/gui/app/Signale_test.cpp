@@ -181,6 +181,19 @@ protected:
         return QDir(temp).entryList({Programm::Name() + QStringLiteral("-*")},
                                     QDir::AllEntries | QDir::Hidden | QDir::System);
     }
+    // What a rescue into the folder ziel has made so far: the files in its folder of its own
+    // there.
+    static QStringList Unfertig(const QString &ziel)
+    {
+        QStringList dateien;
+        for (const QString &o :
+             QDir(ziel).entryList({QLatin1Char('.') + Programm::Name() + QStringLiteral("-*")},
+                                  QDir::Dirs | QDir::Hidden))
+            for (const QFileInfo &f : QDir(QDir(ziel).filePath(o)).entryInfoList(QDir::Files))
+                if (f.size() > 0)
+                    dateien << f.filePath();
+        return dateien;
+    }
     static QString Log(const QString &datei)
     {
         return QString::fromLatin1(
@@ -330,9 +343,7 @@ TEST_F(SignalTest, ASignalDuringTheRescueStopsItAndLeavesNothingMade)
         // The reading has begun: what it makes is there.
         const auto gemacht = [&] {
             if (neueDatei)
-                return !QDir(ziel)
-                            .entryList({QStringLiteral(".neu-*")}, QDir::Files | QDir::Hidden)
-                            .isEmpty();
+                return !Unfertig(ziel).isEmpty();
             const QStringList k = Kopien();
             return k.size() == 1
                 && QFileInfo(QDir(QDir(temp).filePath(k.first()))
@@ -395,6 +406,83 @@ TEST_F(SignalTest, AKilledRunsCopyGoesWithTheNextStartAndARunningOnesStays)
     laeuft.Signal(SIGTERM);
     EXPECT_TRUE(laeuft.Ende());
     EXPECT_EQ(Kopien(), QStringList());
+}
+
+// A rescue to a new database killed outright (kill -9) while it writes leaves its unfinished
+// file with the file's journal, in a folder of its own beside the chosen name, and the lock file
+// of that name; another copy started meanwhile leaves them to the rescue, and the next start
+// after the kill removes them, and nothing else of the collector's folder.
+TEST_F(SignalTest, AKilledRescuesUnfinishedFileGoesWithTheNextStart)
+{
+    const QString datei = Heim(QStringLiteral("getoetet"), true);
+    const QString heim = QFileInfo(datei).path();
+    const QString ziel = QDir(dir.path()).filePath(QStringLiteral("ziel"));
+    ASSERT_TRUE(QDir().mkpath(ziel));
+    const QString meine = QDir(ziel).filePath(QStringLiteral("Meine.rsd"));
+    Dateien::schreibe(meine, "mine");
+    const QString neu = QDir(ziel).filePath(QStringLiteral("neu.rsd"));
+    EchterLauf rettung(heim, temp, {DBPruefung::ResRetten(), QStringLiteral("datei:") + neu});
+    ASSERT_TRUE(rettung.Warte(QStringLiteral("fortschritt")))
+        << rettung.zeilen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Unfertig(ziel).isEmpty(); }, 30'000));
+
+    // Another copy on the same settings, refused the damaged file that the first one holds,
+    // while the rescue is held where it is (SIGSTOP keeps its locks).
+    rettung.Signal(SIGSTOP);
+    EchterLauf zweiter(heim, temp, {QStringLiteral("OK")});
+    EXPECT_TRUE(zweiter.Ende());
+    EXPECT_FALSE(zweiter.Fragen().isEmpty());
+    EXPECT_FALSE(Unfertig(ziel).isEmpty()) << "the running rescue's file went";
+
+    rettung.Toete();
+    const QStringList gelassen
+        = QDir(ziel).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_FALSE(Unfertig(ziel).isEmpty()) << "the kill left nothing";
+    EXPECT_FALSE(gelassen.filter(QRegularExpression(QStringLiteral("\\.lock$"))).isEmpty())
+        << "no lock file: " << gelassen.join(QLatin1Char(' ')).toStdString();
+
+    EchterLauf naechster(heim, temp, {Resourcen::ResBeenden()});
+    EXPECT_TRUE(naechster.Warte(QStringLiteral("frage ")));
+    EXPECT_TRUE(naechster.Ende());
+    EXPECT_EQ(QDir(ziel).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList {QStringLiteral("Meine.rsd")})
+        << "left by the kill: " << gelassen.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(Dateien::lies(meine), QByteArray("mine"));
+}
+
+// Whatever a damaged start is answered, nothing tries to write into the damaged file up to the
+// end of the run: its log names no write the file refused.
+TEST_F(SignalTest, NothingTriesToWriteIntoTheDamagedFileUpToTheEnd)
+{
+    const struct Fall
+    {
+        const char *name;
+        QStringList antworten;
+        bool bisBereit; // it goes on to the main window and is ended by a signal there
+    } faelle[] = {
+        {"read-only", {DBPruefung::ResNurLesen(), QStringLiteral("OK")}, true},
+        {"quit", {Resourcen::ResBeenden()}, false},
+        {"rescue",
+         {DBPruefung::ResRetten(),
+          QStringLiteral("datei:") + QDir(dir.path()).filePath(QStringLiteral("gerettet.rsd")),
+          QStringLiteral("OK")},
+         true},
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const QString datei = Heim(QStringLiteral("schreibt-") + QLatin1String(f.name));
+        const std::string vorher = Beschaedigung::Pruefsumme(datei);
+        EchterLauf lauf(QFileInfo(datei).path(), temp, f.antworten);
+        if (f.bisBereit) {
+            ASSERT_TRUE(lauf.Warte(QStringLiteral("bereit")))
+                << lauf.zeilen.join(QLatin1Char('\n')).toStdString();
+            lauf.Signal(SIGTERM);
+        }
+        EXPECT_TRUE(lauf.Ende());
+        EXPECT_FALSE(Log(datei).contains(QStringLiteral("attempt to write a readonly database")))
+            << Log(datei).toStdString();
+        EXPECT_EQ(Beschaedigung::Pruefsumme(datei), vorher) << "written into the file";
+    }
 }
 
 } // namespace

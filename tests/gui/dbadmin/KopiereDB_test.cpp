@@ -1,4 +1,5 @@
 #include "core/db/DBWechsel.h"
+#include "core/db/DBWechselServer.h"
 #include "core/dbadmin/DBKopieren.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"

@@ -1,5 +1,7 @@
 #include "core/db/DBWechsel.h"
+#include "core/db/DBWechselServer.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/prefs/Verbindungsfelder.h"
 #include "gui/dbadmin/ServerEingabe.h"
 #include "support/TestUmgebung.h"
 

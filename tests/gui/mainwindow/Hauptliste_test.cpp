@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -616,6 +617,94 @@ TEST_P(HauptlisteTest, BuildThatFailsKeepsThePreviousListAndReportsTheError)
     EXPECT_EQ(TestUmgebung::Gesehen().meldungen.size(), 1);
     EXPECT_EQ(TestUmgebung::Gesehen().quitAnfragen, 1);
     EXPECT_FALSE(db().IsOpen());
+}
+
+// A build whose rows are read beside the window's thread, held at a gate in its worker's job
+// while a timer on this thread keeps firing: meanwhile the busy indicator shows, the previous
+// rows have gone, no record button is on and a click selects nothing; let through, the rows come
+// in one reset, sorted by the heading clicked meanwhile, their preset texts through the
+// program's cache, which keeps what they looked up. A build begun in its place wins, and the
+// older rows are dropped. On a server the rows are read at once, on this thread.
+TEST_P(HauptlisteTest, ABuildBesideTheWindowReadsItsRowsOnAWorkerWhileTheWindowGoesOn)
+{
+    Spalten({s("Baureihe"), s("Hersteller")});
+    const QString maerklin = fabrik->Vorgabe(s("Hersteller"), s("Märklin"));
+    const QString a = fabrik->Modell({{s("Baureihe"), s("BR 01")}, {s("Hersteller"), maerklin}});
+    const QString b = fabrik->Modell({{s("Baureihe"), s("BR 50")}});
+    ASSERT_TRUE(Baue());
+    box().SetzeAusgewaehlt(0, true);
+    ASSERT_EQ(Knoepfe(), s("1111"));
+    const QString c = fabrik->Modell({{s("Baureihe"), s("BR 23")}, {s("Hersteller"), maerklin}});
+    GlobaleDaten::VorgabePuffer.clear();
+
+    QSignalSpy resets(box().Modell(), &QAbstractItemModel::modelReset);
+    int fertig = 0;
+    bool ok = false;
+    const auto baue = [&] {
+        liste->AktualisiereNebenher(filter, [&](bool o) {
+            ++fertig;
+            ok = o;
+        });
+    };
+    if (pg()) {
+        baue();
+        EXPECT_EQ(fertig, 1);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(liste->GetListAnzahl(), 3);
+        EXPECT_FALSE(liste->BautNebenher());
+        return;
+    }
+
+    {
+        TestUmgebung::HalteWerkstatt tor(s("list"), std::chrono::seconds(30));
+        int ticks = 0;
+        QTimer takt;
+        takt.setInterval(5);
+        QObject::connect(&takt, &QTimer::timeout, [&] { ++ticks; });
+        takt.start();
+        baue();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tor.Angekommen() == 1 && ticks >= 5; }, 10'000));
+        EXPECT_EQ(tor.Nebenher(), 1) << "the rows are read on this thread";
+        EXPECT_TRUE(liste->BautNebenher());
+        EXPECT_EQ(fertig, 0);
+        EXPECT_FALSE(teile.inArbeit->isHidden());
+        EXPECT_EQ(liste->GetListAnzahl(), 0) << "the previous rows are held beside the new ones";
+        EXPECT_EQ(Knoepfe(), s("0000"));
+        box().AuswahlAufheben();
+        QTest::mouseClick(box().viewport(), Qt::LeftButton, {}, ZeilenPunkt(1));
+        EXPECT_EQ(box().AuswahlAnzahl(), 0);
+        EXPECT_EQ(Knoepfe(), s("0000"));
+        KlickeKopf(Spalte("Baureihe"));
+        EXPECT_EQ(resets.count(), 0);
+        tor.Oeffne();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fertig == 1; }, 10'000));
+    }
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(liste->BautNebenher());
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(IDs(), QStringList({a, c, b}));
+    EXPECT_EQ(SpalteTexte(Spalte("Hersteller")), QStringList({s("Märklin"), s("Märklin"), s("")}));
+    EXPECT_EQ(GlobaleDaten::VorgabePuffer.value(maerklin), s("Märklin"));
+    EXPECT_TRUE(teile.inArbeit->isHidden());
+    EXPECT_EQ(teile.anzahlAus->text(), s("3 Records"));
+    EXPECT_EQ(Knoepfe(), s("1000"));
+
+    // Overtaken by a build on this thread: its rows stay, the older ones go unseen.
+    {
+        TestUmgebung::HalteWerkstatt tor(s("list"), std::chrono::seconds(30));
+        baue();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tor.Angekommen() == 1; }, 10'000));
+        fabrik->Modell({{s("Baureihe"), s("BR 86")}});
+        ASSERT_TRUE(Baue());
+        EXPECT_FALSE(liste->BautNebenher());
+        EXPECT_EQ(liste->GetListAnzahl(), 4);
+        tor.Oeffne();
+    }
+    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(fertig, 1);
+    EXPECT_EQ(liste->GetListAnzahl(), 4);
+    EXPECT_EQ(resets.count(), 2);
 }
 
 TEST_P(HauptlisteTest, BadStoredValuesStillBuildTheList)

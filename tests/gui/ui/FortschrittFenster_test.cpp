@@ -149,11 +149,13 @@ TEST_F(FortschrittFensterTest, TheLowerLayersDriveTheInstalledWindow)
 
 // Shown by the lower layers, the window is a window of the one that started the work, the
 // modal one before the active one, so that a window manager keeps it above that window; with
-// neither it has no owner.
+// neither (a box or file dialog has just gone, and no window is active yet) it is the main
+// window's, where there is one shown, and else it has no owner.
 TEST_F(FortschrittFensterTest, TheWindowBelongsToTheWindowThatStartedTheWork)
 {
-    enum class Eigner { Modal, Aktiv, Keiner };
-    for (const Eigner erwartet : {Eigner::Modal, Eigner::Aktiv, Eigner::Keiner}) {
+    enum class Eigner { Modal, Aktiv, Hauptfenster, Keiner };
+    for (const Eigner erwartet :
+         {Eigner::Modal, Eigner::Aktiv, Eigner::Hauptfenster, Eigner::Keiner}) {
         SCOPED_TRACE(int(erwartet));
         QWidget haupt;
         QDialog modal;
@@ -167,9 +169,13 @@ TEST_F(FortschrittFensterTest, TheWindowBelongsToTheWindowThatStartedTheWork)
             modal.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&modal));
         }
+        if (erwartet == Eigner::Hauptfenster)
+            QApplication::setActiveWindow(nullptr);
+        // The main window as the program names it; hidden it owns nothing.
+        FortschrittFenster::SetzeHauptfenster([&haupt] { return &haupt; });
         QWidget *const soll = erwartet == Eigner::Modal ? static_cast<QWidget *>(&modal)
-            : erwartet == Eigner::Aktiv                 ? &haupt
-                                                        : nullptr;
+            : erwartet == Eigner::Keiner                ? nullptr
+                                                        : &haupt;
         FortschrittFenster::Installiere();
         {
             Fortschritt::Sichtbar sichtbar;
@@ -181,6 +187,7 @@ TEST_F(FortschrittFensterTest, TheWindowBelongsToTheWindowThatStartedTheWork)
             ASSERT_NE(f->windowHandle(), nullptr);
             EXPECT_EQ(f->windowHandle()->transientParent(), soll ? soll->windowHandle() : nullptr);
         }
+        FortschrittFenster::SetzeHauptfenster(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(FortschrittFenster::Offen(), nullptr);
     }
