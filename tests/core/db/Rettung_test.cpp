@@ -606,7 +606,8 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
 // middle, and only its decoder finds it corrupt. The rescue keeps it as it was read (what it
 // still shows may be all there is of it), names it damaged by its model's class, label and item
 // number, and names nothing else, neither as lacking nor the other model's picture. For the
-// JPEG and for the PNG it is stored with.
+// JPEG and for the PNG it is stored with; also where the models' root is lost as well, so that
+// the library copies them from the image of the file with their tree made anew.
 TEST(Rettung, APictureItsDecoderFindsCorruptIsKeptAsReadAndNamedDamaged)
 {
     WechselUmgebung u;
@@ -615,39 +616,44 @@ TEST(Rettung, APictureItsDecoderFindsCorruptIsKeptAsReadAndNamedDamaged)
     ASSERT_EQ(inhalt.gleichLang.size(), 2);
     const int a = int(inhalt.ids.indexOf(inhalt.gleichLang.at(0)));
     const Sammlung::Zahlen heil = Sammlung::Zaehle(db->pfad);
-    for (const char *spalte : {"Bild1JPEG", "Bild1PNG"}) {
-        SCOPED_TRACE(spalte);
-        QTemporaryDir dir;
-        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
-        ASSERT_TRUE(QFile::copy(db->pfad, kopie));
-        const Beschaedigung::Schaden schaden
-            = Beschaedigung::Vertauscht(kopie, s("Modelle"), s(spalte));
-        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
-        const QString wert
-            = s("SELECT %1 FROM Modelle WHERE ID = '%2'").arg(s(spalte), inhalt.gleichLang.at(0));
-        const QByteArray gelesen = bytes(kopie, wert);
-        // What the damage did: other bytes in the middle, the length and the end as they were.
-        const QByteArray sound = bytes(db->pfad, wert);
-        ASSERT_NE(gelesen, sound);
-        ASSERT_EQ(gelesen.size(), sound.size());
-        ASSERT_EQ(gelesen.right(100), sound.right(100));
-        ASSERT_EQ(gelesen.left(1000), sound.left(1000));
+    for (const bool wurzel : {false, true})
+        for (const char *spalte : {"Bild1JPEG", "Bild1PNG"}) {
+            SCOPED_TRACE(spalte);
+            SCOPED_TRACE(wurzel ? "root lost" : "root read");
+            QTemporaryDir dir;
+            const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+            ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+            const Beschaedigung::Schaden schaden
+                = Beschaedigung::Vertauscht(kopie, s("Modelle"), s(spalte));
+            ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+            const QString wert = s("SELECT %1 FROM Modelle WHERE ID = '%2'")
+                                     .arg(s(spalte), inhalt.gleichLang.at(0));
+            const QByteArray gelesen = bytes(kopie, wert);
+            // What the damage did: other bytes in the middle, the length and the end as they were.
+            const QByteArray sound = bytes(db->pfad, wert);
+            ASSERT_NE(gelesen, sound);
+            ASSERT_EQ(gelesen.size(), sound.size());
+            ASSERT_EQ(gelesen.right(100), sound.right(100));
+            ASSERT_EQ(gelesen.left(1000), sound.left(1000));
+            if (wurzel) {
+                ASSERT_TRUE(Beschaedigung::Innen(kopie, s("Modelle")).ok());
+            }
 
-        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
-        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
-        ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
-        EXPECT_EQ(bytes(ziel, wert), gelesen) << "not kept as it was read";
-        EXPECT_EQ(b.bilder, heil.bilder);
-        EXPECT_EQ(Sammlung::Zaehle(ziel).bilder, heil.bilder);
-        const QString zeile
-            = name(a) + s(": ") + Rettung::ResBildBeschaedigt().replace(s("^1"), s("1"));
-        EXPECT_EQ(b.bilderBeschaedigt, QStringList {zeile});
-        EXPECT_TRUE(b.modelleFehlend.isEmpty() && b.modelleTeilweise.isEmpty()
-                    && b.sonstFehlend.isEmpty())
-            << Rettung::Fehlend(b).toStdString();
-        EXPECT_FALSE(b.AllesGelesen());
-        EXPECT_EQ(Rettung::Fehlend(b), Rettung::ResBeschaedigteBilder() + s("\r") + zeile);
-    }
+            const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+            const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+            ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+            EXPECT_EQ(bytes(ziel, wert), gelesen) << "not kept as it was read";
+            EXPECT_EQ(b.bilder, heil.bilder);
+            EXPECT_EQ(Sammlung::Zaehle(ziel).bilder, heil.bilder);
+            const QString zeile
+                = name(a) + s(": ") + Rettung::ResBildBeschaedigt().replace(s("^1"), s("1"));
+            EXPECT_EQ(b.bilderBeschaedigt, QStringList {zeile});
+            EXPECT_TRUE(b.modelleFehlend.isEmpty() && b.modelleTeilweise.isEmpty()
+                        && b.sonstFehlend.isEmpty())
+                << Rettung::Fehlend(b).toStdString();
+            EXPECT_FALSE(b.AllesGelesen());
+            EXPECT_EQ(Rettung::Fehlend(b), Rettung::ResBeschaedigteBilder() + s("\r") + zeile);
+        }
 }
 
 // What the rescue cannot give back is named by what still tells it apart, class first: a model
