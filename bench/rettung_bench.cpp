@@ -3,10 +3,13 @@
 // the same sound file into a new one (VACUUM INTO) in the same run. Collections of 100,000
 // models with a picture each, of 10,000 with four and of 100,000 without pictures, each copy
 // with one page overwritten as a failing disk leaves it:
-//   0  a leaf of the model rows in the middle of the table: the models' table is written row by
-//      row, those of that page from the list's index;
-//   1  a leaf of the main list's index: the rows are copied as they are, the index made anew;
-//   2  the models' root page: every leaf is found among the pages no tree reaches.
+//   0  a leaf of the model rows in the middle of the table: the library copies the models from
+//      an image of the file whose tree is made whole over the other leaves, those of that page
+//      rebuilt from the list's index;
+//   1  a leaf of the main list's index: the rows and the other indexes are copied as they are,
+//      that index made anew;
+//   2  the models' root page: every leaf is found among the pages no tree reaches, and a tree
+//      made over them.
 // Every model comes back. The second anchor is the library's own copy of the sound file's
 // models row by row (INSERT ... SELECT, its indexes kept as it goes): the least a rescue that
 // has to write the models' table row by row can cost.
@@ -34,9 +37,11 @@ const Sammlungen::Art *arten[]
 
 const char *schaeden[] = {"model_leaf", "list_index_leaf", "model_root"};
 
+// The new file, of this process's own: several runs may share the folder.
 QString ziel()
 {
-    return QDir(Sammlungen::Ordner()).filePath(QStringLiteral("gerettet.rsd"));
+    return QDir(Sammlungen::Ordner())
+        .filePath(QStringLiteral("gerettet-%1.rsd").arg(QCoreApplication::applicationPid()));
 }
 
 void entferne(const QString &datei)
@@ -69,16 +74,26 @@ qint64 seiteFuer(gb::Datenbank &db, int schaden)
     }
 }
 
-// A copy of the collection with random bytes over the page of the damage, made once.
+// The damaged copy of a collection.
+QString kaputt(const Sammlungen::Art &art, int schaden)
+{
+    return QDir(Sammlungen::Ordner())
+        .filePath(QStringLiteral("%1_kaputt_%2.rsd")
+                      .arg(QString::fromLatin1(art.name), QString::fromLatin1(schaeden[schaden])));
+}
+
+// A copy of the collection with random bytes over the page of the damage, made once. Of the
+// collections with pictures (gigabytes each) only one damaged copy is kept at a time.
 QString beschaedigt(const Sammlungen::Art &art, int schaden)
 {
     const QString quelle = Sammlungen::Datei(art);
-    const QString kopie = QDir(Sammlungen::Ordner())
-                              .filePath(QStringLiteral("%1_kaputt_%2.rsd")
-                                            .arg(QString::fromLatin1(art.name),
-                                                 QString::fromLatin1(schaeden[schaden])));
+    const QString kopie = kaputt(art, schaden);
     if (QFileInfo::exists(kopie))
         return kopie;
+    for (const Sammlungen::Art *andere : arten)
+        for (int s = 0;
+             art.mitBildern > 0 && andere->mitBildern > 0 && s < int(std::size(schaeden)); ++s)
+            QFile::remove(kaputt(*andere, s));
     const QString neu = kopie + QStringLiteral(".neu");
     QFile::remove(neu);
     if (!QFile::copy(quelle, neu))

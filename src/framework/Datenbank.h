@@ -510,6 +510,23 @@ private:
 void HaengeLesendAn(Datenbank &db, const QString &name, const QString &pfad);
 void Abhaengen(Datenbank &db, const QString &name);
 
+// The pages of a database file that exists only in memory, for the library to read: a file
+// made up of pages the caller holds, most of them another file's as they are.
+class Seitenbild
+{
+public:
+    virtual ~Seitenbild() = default;
+    virtual quint32 SeitenGroesse() const = 0;
+    virtual quint32 SeitenZahl() const = 0;
+    // Page nr (1 to SeitenZahl()), SeitenGroesse() bytes valid as long as the image lives; read
+    // from the connection's thread.
+    virtual QByteArrayView Seite(quint32 nr) const = 0;
+};
+// Attaches such an image to db's connection under name as HaengeLesendAn attaches a file:
+// read-only, nothing of it ever written. The connection keeps the image until it is detached.
+// Throws DBFehler. name must come from the program.
+void HaengeBildAn(Datenbank &db, const QString &name, std::shared_ptr<const Seitenbild> bild);
+
 // Scope guard over a nesting transaction: commits on Commit(), rolls back when the scope is
 // left any other way.
 class Transaktion

@@ -5,11 +5,13 @@
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
+#include "core/db/RettungAbbild.h"
 #include "core/db/RettungIntern.h"
 #include "core/db/RettungsOrdner.h"
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
+#include "framework/Werkstatt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -131,6 +133,36 @@ gb::RohWert roh(const Wert &w)
     return r;
 }
 
+// The pages of the new file kept in memory (kibibytes, as the library counts them negative):
+// the indexes of a table written row by row stay there while it is written.
+constexpr int ImSpeicher = -131072;
+
+// While one lives, the new file keeps few of its pages in memory: where the library copies a
+// table page by page, each page is appended where it goes and not needed again, and fresh
+// memory for each costs more than writing it out.
+class WenigImSpeicher
+{
+public:
+    explicit WenigImSpeicher(gb::Datenbank &db)
+        : m_db(db)
+    {
+        m_db.TryExecute(QStringLiteral("PRAGMA main.cache_size = -8192"));
+    }
+    ~WenigImSpeicher()
+    {
+        try {
+            m_db.TryExecute(QStringLiteral("PRAGMA main.cache_size = %1").arg(ImSpeicher));
+        } catch (const gb::DBFehler &) {
+            // A stop ended the library's transaction: the statement that follows tells.
+        }
+    }
+    WenigImSpeicher(const WenigImSpeicher &) = delete;
+    WenigImSpeicher &operator=(const WenigImSpeicher &) = delete;
+
+private:
+    gb::Datenbank &m_db;
+};
+
 // Thrown out of the reading when the rescue is asked to stop.
 struct Angehalten
 {
@@ -143,6 +175,17 @@ struct Geschrieben
     qint64 verloren = 0;
 
     bool Hat(qint64 rowid) const { return std::binary_search(rowids.begin(), rowids.end(), rowid); }
+    // Calls jede with each entry of the index whose row was not written: both ascend.
+    template<class F> void Fehlend(const detail::Indexstand &i, F jede) const
+    {
+        auto r = rowids.begin();
+        for (const detail::Eintrag &e : i.eintraege) {
+            while (r != rowids.end() && *r < e.rowid)
+                ++r;
+            if (r == rowids.end() || *r != e.rowid)
+                jede(e);
+        }
+    }
 };
 
 // The columns of a table that the report looks at, by the file's columns, and its pictures,
@@ -204,8 +247,83 @@ public:
             return;
         Geschrieben &g = m_geschrieben[t.programm->name];
         const Merkmale merkmale(t);
-        if (!kopiere(t, merkmale, g))
+        if (!kopiereAusBild(t, merkmale, g) && !kopiere(t, merkmale, g))
             schreibeZeilen(t, merkmale, g);
+    }
+
+    // The tables that the library cannot copy from the file as it is, but whose rows the file
+    // stores with the program's columns: an image of the file with the tree of each made whole
+    // again, which the library copies from as from a sound file (Abbild). Attached as "bild".
+    void BaueBild(const Seiten::Datei &datei)
+    {
+        auto bild = std::make_shared<Abbild::Bild>(datei);
+        for (const Tabellenstand &t : m_leser.Tabellen()) {
+            // A table that the library copies from the file with every index needs no image.
+            QVector<DBSchema::Index> neu;
+            if (t.spalten.isEmpty() || t.zeilen.empty() || !wieProgramm(t)
+                || (t.ganz && m_angehaengt && kopierbar(t, neu) && neu.isEmpty()))
+                continue;
+            Umbau u;
+            const Abbild::Bild::Marke marke = bild->Stand();
+            if (baue(*bild, t, u))
+                m_umbau.insert(t.programm->name, std::move(u));
+            else
+                bild->Zurueck(marke);
+        }
+        if (m_umbau.isEmpty())
+            return;
+        bild->Schliesse();
+        try {
+            gb::HaengeBildAn(m_ziel, k("bild"), bild);
+            m_bildAngehaengt = true;
+        } catch (const gb::DBFehler &e) {
+            Debug::SchreibeDebug(QStringLiteral("Rettung: Abbild nicht angehängt: ") + e.message());
+            m_umbau.clear();
+        }
+    }
+
+    bool BildAngehaengt() const { return m_bildAngehaengt; }
+
+    // The table copied by the library from the image: whether it was.
+    bool kopiereAusBild(const Tabellenstand &t, const Merkmale &merkmale, Geschrieben &g)
+    {
+        const auto it = m_umbau.constFind(t.programm->name);
+        if (!m_bildAngehaengt || it == m_umbau.cend())
+            return false;
+        const Umbau &u = it.value();
+        const qint64 bytes = nutzlast(t);
+        qint64 eintraege = 0;
+        for (const Indexstand &i : t.indexe)
+            eintraege += qint64(i.eintraege.size());
+        const qint64 schritte
+            = std::max<qint64>(1, 8 * (qint64(t.zeilen.size()) + eintraege) / 4096);
+        const qint64 vorher = m_gelesen;
+        qint64 schritt = 0;
+        const gb::Schrittweise schrittweise(m_ziel, [&] {
+            schritt = std::min(schritt + 1, schritte);
+            m_gelesen = vorher + bytes * schritt / schritte;
+            zeige();
+            return !m_stand.Angehalten();
+        });
+        // Its rows and the entries of each of its indexes, page by page.
+        const bool kopiert = m_ziel.Tolerant([&] {
+            const WenigImSpeicher wenig(m_ziel);
+            m_ziel.SQLExecute(QStringLiteral("INSERT INTO main.") + t.programm->name
+                              + QStringLiteral(" SELECT * FROM bild.") + t.programm->name);
+        });
+        if (!kopiert) {
+            m_gelesen = vorher;
+            if (m_stand.Angehalten())
+                throw Angehalten();
+            Debug::SchreibeDebug(QStringLiteral("Rettung: %1 nicht aus dem Abbild kopiert: %2")
+                                     .arg(t.programm->name, m_ziel.ErrorMessage()));
+            return false;
+        }
+        merkeAlle(t, merkmale, g, &u.art);
+        g.verloren += u.verloren;
+        m_gelesen = vorher + bytes;
+        zeige();
+        return true;
     }
 
     // The table copied by the library in one statement: whether it was.
@@ -234,8 +352,11 @@ public:
         const bool kopiert = m_ziel.Tolerant([&] {
             for (const DBSchema::Index &i : std::as_const(neu))
                 m_ziel.SQLExecute(QStringLiteral("DROP INDEX main.") + i.name);
-            m_ziel.SQLExecute(QStringLiteral("INSERT INTO main.") + t.programm->name
-                              + QStringLiteral(" SELECT * FROM quelle.") + t.programm->name);
+            {
+                const WenigImSpeicher wenig(m_ziel);
+                m_ziel.SQLExecute(QStringLiteral("INSERT INTO main.") + t.programm->name
+                                  + QStringLiteral(" SELECT * FROM quelle.") + t.programm->name);
+            }
             for (const DBSchema::Index &i : std::as_const(neu))
                 m_ziel.SQLExecute(DBSchema::CreateIndex(*t.programm, i, gb::DBTyp::SQLite));
         });
@@ -247,15 +368,119 @@ public:
                                      .arg(t.programm->name, m_ziel.ErrorMessage()));
             return false;
         }
-        std::vector<Wert> werte;
-        Seiten::Kopf kopf;
-        // The values before the pictures, and the pictures' kinds from the header.
-        for (const Zeile &z : t.zeilen) {
-            const int n = m_leser.Werte(z, m_puffer, werte, nullptr, 4096, &kopf);
-            merke(t, merkmale, z, g, werte, n, kopf, nullptr);
-        }
+        merkeAlle(t, merkmale, g, nullptr);
         m_gelesen = vorher + bytes;
         zeige();
+        return true;
+    }
+
+    // What the report needs of the rows written (art: how each was, none where each was copied
+    // as the file holds it), in their order. Of a row copied as it is, its header tells its
+    // pictures, and its ID's value is read: those are read in parts on several threads first.
+    void merkeAlle(const Tabellenstand &t, const Merkmale &m, Geschrieben &g,
+                   const std::vector<char> *art)
+    {
+        struct Kopiert
+        {
+            bool ja = false;
+            bool nummer = false; // its ID is a number
+            qint64 id = 0;
+            int bilder = 0;
+        };
+        const size_t n = t.zeilen.size();
+        std::vector<Kopiert> kopiert(n);
+        const auto lies = [&](size_t von, size_t bis) {
+            QByteArray puffer;
+            Seiten::Kopf kopf;
+            Wert id;
+            for (size_t r = von; r < bis; ++r) {
+                if (art && (*art)[r] != Umbau::SoWieInDatei)
+                    continue;
+                Kopiert &so = kopiert[r];
+                so.ja = true;
+                if (!kopfUndID(m, t.zeilen[r], puffer, kopf, id))
+                    continue;
+                if (id.typ == Wert::Typ::Text)
+                    so.id = id.bytes.toLongLong(&so.nummer);
+                // A picture counts once, in whichever of its formats it is stored.
+                for (const auto &spalten : m.bilder)
+                    for (const auto &[p, i] : spalten)
+                        if (i >= 0 && size_t(i) < kopf.typen.size() && kopf.typen[size_t(i)] != 0) {
+                            ++so.bilder;
+                            break;
+                        }
+            }
+        };
+        constexpr size_t JeTeil = 8192;
+        if (n <= JeTeil) {
+            lies(0, n);
+        } else {
+            gb::Werkstatt werkstatt({QStringLiteral("rescue report"), 0, 0, {}});
+            std::vector<std::pair<size_t, size_t>> teile;
+            std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+            for (size_t von = 0; von < n; von += JeTeil) {
+                const size_t bis = std::min(n, von + JeTeil);
+                teile.emplace_back(von, bis);
+                zusagen.push_back(werkstatt.Stelle([&lies, von, bis] { lies(von, bis); }));
+            }
+            for (size_t k = 0; k < teile.size(); ++k)
+                // A part whose job failed is read here.
+                if (!zusagen[k].Hole())
+                    lies(teile[k].first, teile[k].second);
+        }
+        std::vector<Wert> werte;
+        std::vector<int> fehlend;
+        std::vector<int> verloren;
+        Seiten::Kopf kopf;
+        QStringList spalten {k("rowid")};
+        spalten << t.spalten;
+        std::vector<gb::RohWert> zeile(size_t(spalten.size()));
+        const QStringList schluessel = t.programm->schluessel.split(QLatin1Char(','));
+        for (size_t r = 0; r < n; ++r) {
+            const Zeile &z = t.zeilen[r];
+            if (const Kopiert &so = kopiert[r]; so.ja) {
+                g.rowids.push_back(z.rowid);
+                // The counter of the new file goes above every ID it holds.
+                if (so.nummer)
+                    m_hoechsteID = std::max(m_hoechsteID, so.id);
+                m_bilder += so.bilder;
+            } else if (art && (*art)[r] == Umbau::AusWerten) {
+                const int w = m_leser.Werte(z, m_puffer, werte, &verloren, -1, &kopf);
+                if (w >= 0 && fuelle(t, schluessel, z, werte, w, verloren, zeile, fehlend))
+                    merke(t, m, z, g, werte, w, kopf, &zeile, &fehlend);
+            }
+        }
+    }
+
+    // The header of a row copied as it is and its ID's value (null where it has none); false
+    // where it is no record.
+    bool kopfUndID(const Merkmale &m, const Zeile &z, QByteArray &puffer, Seiten::Kopf &kopf,
+                   Wert &id) const
+    {
+        id = Wert();
+        if (z.AusIndexen()) {
+            std::vector<Wert> werte;
+            const int n = m_leser.Werte(z, puffer, werte, nullptr, -1, &kopf);
+            if (m.id >= 0 && m.id < n)
+                id = werte[size_t(m.id)];
+            return n >= 0;
+        }
+        const Seiten::Datei &datei = m_leser.Karte().Datei();
+        const auto nimm = [&](quint32 p) { return m_leser.Karte().GehoertZu(p, z.ort); };
+        Seiten::Nutzlast n = datei.LiesNutzlast(z.zelle, puffer, nimm, 4096);
+        if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf)) {
+            n = datei.LiesNutzlast(z.zelle, puffer, nimm);
+            if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf))
+                return false;
+        }
+        if (m.id >= 0 && size_t(m.id) < kopf.typen.size()) {
+            const quint64 typ = kopf.typen[size_t(m.id)];
+            const qint64 ende = kopf.anfang[size_t(m.id)] + Seiten::WertLaenge(typ);
+            if (ende > n.bytes.size() && n.bytes.size() < n.laenge)
+                n = datei.LiesNutzlast(z.zelle, puffer, nimm, ende);
+            if (ende <= n.bytes.size())
+                id = Seiten::LiesWert(typ, n.bytes.data() + kopf.anfang[size_t(m.id)]);
+        }
         return true;
     }
 
@@ -396,12 +621,10 @@ public:
             std::vector<Wert> werte;
             for (const Indexstand &i : modelle->indexe) {
                 gezaehlt = gezaehlt || !i.eintraege.empty();
-                for (const detail::Eintrag &e : i.eintraege) {
-                    if (mg.Hat(e.rowid))
-                        continue;
+                mg.Fehlend(i, [&](const detail::Eintrag &e) {
                     auto &name = fehlend[e.rowid];
                     if (!m_leser.Eintragswerte(i, e, puffer, werte))
-                        continue;
+                        return;
                     for (size_t c = 0; c < i.spalten.size(); ++c) {
                         const int s = i.spalten[c];
                         const int feld = s < 0     ? -1
@@ -413,7 +636,7 @@ public:
                         if (feld >= 0 && name[size_t(feld)].isEmpty())
                             name[size_t(feld)] = text(werte[c]);
                     }
-                }
+                });
             }
         }
         QSet<QString> fehlendeIDs;
@@ -567,11 +790,295 @@ public:
     }
 
 private:
-    // Whether the library may copy the table's rows and index entries as they are: the file's
-    // table is the program's column for column, and so is its key's index, which agrees with
-    // the rows. neu gets the program's indexes that the copy has to make anew: the file lacks
-    // them, defines them otherwise, or they do not agree with the rows.
-    static bool kopierbar(const Tabellenstand &t, QVector<DBSchema::Index> &neu)
+    // How a table goes into the image: its tree's root there, and how each of its rows (by its
+    // place among the rows) is written.
+    struct Umbau
+    {
+        enum Art : char { Nicht, SoWieInDatei, AusWerten };
+        quint32 wurzel = 0;
+        std::vector<char> art;
+        qint64 verloren = 0; // rows without a key column, which are not written
+    };
+
+    // The most bytes of new pages the image takes for one table, mostly rows written anew
+    // from their values (a picture that does not end as one is left out) and indexes made
+    // anew: where a table needs more, its rows are written one by one instead.
+    static constexpr qint64 GroessterUmbau = 512 * 1024 * 1024;
+
+    // The table in the image: its tree where the file's reads whole, else one made over the
+    // leaves whose every row is taken as the file holds it, the other rows on new leaves, as
+    // their cells are or from their values; each index the file holds whole and as the rows are
+    // as it is, any other made anew from the rows. False where it would take more than
+    // GroessterUmbau, two rows hold one key or the rescue is stopped.
+    bool baue(Abbild::Bild &bild, const Tabellenstand &t, Umbau &u)
+    {
+        const size_t n = t.zeilen.size();
+        const Abbild::Bild::Marke marke = bild.Stand();
+        const Seiten::Datei &datei = m_leser.Karte().Datei();
+        // A row as the file holds it (Zeile::wieInDatei); page 1 is the image's own.
+        const auto soWieInDatei = [&](size_t r) {
+            const Zeile &z = t.zeilen[r];
+            return z.ort.seite > 1 && (t.ganz ? !z.AusIndexen() : z.wieInDatei);
+        };
+        u.art.assign(n, Umbau::Nicht);
+        QStringList spalten {k("rowid")};
+        spalten << t.spalten;
+        std::vector<gb::RohWert> zeile(size_t(spalten.size()));
+        std::vector<Wert> werte;
+        std::vector<int> fehlend;
+        std::vector<int> verloren;
+        QByteArray puffer;
+        Seiten::Kopf kopf;
+        const QStringList schluessel = t.programm->schluessel.split(QLatin1Char(','));
+        if (t.ganz) {
+            u.wurzel = t.datei->wurzel;
+            std::fill(u.art.begin(), u.art.end(), Umbau::SoWieInDatei);
+        } else {
+            Abbild::Baum baum(bild);
+            for (size_t r = 0; r < n;) {
+                const Zeile &z = t.zeilen[r];
+                if (r % 64 == 0 && (m_stand.Angehalten() || bild.NeueBytes(marke) > GroessterUmbau))
+                    return false;
+                if (soWieInDatei(r)) {
+                    // A leaf whose rows are these, every one of them as it is, in their order.
+                    const size_t zellen = z.ort.zelle == 0 ? blattZellen(datei, z.ort.seite) : 0;
+                    bool blatt = zellen > 0 && r + zellen <= n;
+                    for (size_t c = 0; blatt && c < zellen; ++c) {
+                        const Zeile &y = t.zeilen[r + c];
+                        blatt
+                            = soWieInDatei(r + c) && y.ort.seite == z.ort.seite && y.ort.zelle == c;
+                    }
+                    if (blatt) {
+                        baum.Blatt(z.ort.seite, t.zeilen[r + zellen - 1].rowid);
+                        std::fill_n(u.art.begin() + qsizetype(r), zellen, Umbau::SoWieInDatei);
+                        r += zellen;
+                        continue;
+                    }
+                    baum.Zelle(z.rowid, Abbild::Bild::Zelle(z.zelle));
+                    u.art[r++] = Umbau::SoWieInDatei;
+                    continue;
+                }
+                const int m = m_leser.Werte(z, puffer, werte, &verloren, -1, &kopf);
+                if (m < 0 || !fuelle(t, schluessel, z, werte, m, verloren, zeile, fehlend)) {
+                    ++u.verloren;
+                    ++r;
+                    continue;
+                }
+                baum.Zelle(z.rowid, bild.Zelle(z.rowid, Abbild::Satz(zeile, 1)));
+                u.art[r++] = Umbau::AusWerten;
+            }
+            u.wurzel = baum.Wurzel();
+        }
+        bild.Nenne("table", t.programm->name, t.programm->name, u.wurzel,
+                   DBSchema::CreateTable(*t.programm, gb::DBTyp::SQLite));
+
+        // The new file's indexes of the table: its key's, which the library names, and the
+        // program's; each by its name, statement and columns (by their places in spalten).
+        struct Neu
+        {
+            QString name;
+            QString sql;
+            std::vector<int> stellen; // in spalten
+            std::vector<int> dateiStellen; // among the file's columns
+            bool eindeutig = false;
+            const Indexstand *datei = nullptr; // the file's, where it comes as it is
+            // The file's index of that name and these columns, whatever the rest of it, and its
+            // place among the table's indexes (Zeile::haeltSo): a row's entry there that holds
+            // it in every column is its entry.
+            const Indexstand *alt = nullptr;
+            int platz = -1;
+            std::vector<Abbild::Eintraege> eintraege; // in parts
+        };
+        std::vector<Neu> indexe;
+        const auto gleich = [](const QStringList &a, const QStringList &b) {
+            if (a.size() != b.size())
+                return false;
+            for (int c = 0; c < a.size(); ++c)
+                if (a.at(c).trimmed().compare(b.at(c).trimmed(), Qt::CaseInsensitive) != 0)
+                    return false;
+            return true;
+        };
+        const auto dazu
+            = [&](const QString &name, const QString &sql, const QStringList &s, bool eindeutig) {
+                  Neu i;
+                  i.name = name;
+                  i.sql = sql;
+                  i.eindeutig = eindeutig;
+                  for (const QString &spalte : s) {
+                      i.stellen.push_back(detail::Stelle(spalten, spalte.trimmed()));
+                      i.dateiStellen.push_back(i.stellen.back() - 1);
+                  }
+                  // The file's index of that name holding these columns, read whole and as the rows
+                  // are, comes as it is.
+                  for (size_t k = 0; k < t.indexe.size(); ++k) {
+                      const Indexstand &f = t.indexe[k];
+                      if ((f.programm == nullptr) != sql.isNull()
+                          || f.objekt->name.compare(name, Qt::CaseInsensitive) != 0
+                          || !gleich(f.objekt->spalten, s))
+                          continue;
+                      i.alt = &f;
+                      i.platz = k < 32 ? int(k) : -1;
+                      if (f.stimmt)
+                          i.datei = &f;
+                  }
+                  indexe.push_back(std::move(i));
+              };
+        gb::RowSet rs = m_ziel.SQLSelect(
+            QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'index' AND "
+                           "tbl_name = ? COLLATE NOCASE AND sql IS NULL ORDER BY name"),
+            {t.programm->name});
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            dazu(rs.Value(0).toString(), QString(), schluessel, true);
+        rs.Close();
+        for (const DBSchema::Index &p : DBSchema::Indexe(*t.programm, gb::DBTyp::SQLite))
+            dazu(p.name, DBSchema::CreateIndex(*t.programm, p, gb::DBTyp::SQLite), p.spalten,
+                 false);
+        bool machen = false;
+        for (const Neu &i : indexe) {
+            if (i.datei)
+                continue;
+            if (std::find(i.stellen.begin(), i.stellen.end(), 0) != i.stellen.end()
+                || std::find(i.stellen.begin(), i.stellen.end(), -1) != i.stellen.end())
+                return false;
+            machen = true;
+        }
+        // The entries of those made anew, from the rows as they are written: the rows in parts
+        // on several threads, each part's entries its own; the file is only read.
+        const auto erzeuge = [&](size_t von, size_t bis, std::vector<Abbild::Eintraege> &teil) {
+            teil.assign(indexe.size(), Abbild::Eintraege());
+            std::vector<gb::RohWert> zeile(size_t(spalten.size()));
+            std::vector<gb::RohWert> eintrag;
+            std::vector<Wert> werte;
+            std::vector<int> fehlend;
+            std::vector<int> verloren;
+            QByteArray puffer;
+            Seiten::Kopf kopf;
+            std::vector<char> erledigt(indexe.size(), 0);
+            for (size_t r = von; r < bis; ++r) {
+                const Zeile &z = t.zeilen[r];
+                if (r % 64 == 0 && m_stand.Angehalten())
+                    return false;
+                if (u.art[r] == Umbau::Nicht)
+                    continue;
+                if (u.art[r] == Umbau::AusWerten) {
+                    const int m = m_leser.Werte(z, puffer, werte, &verloren, -1, &kopf);
+                    fuelle(t, schluessel, z, werte, m, verloren, zeile, fehlend);
+                    for (size_t k = 0; k < indexe.size(); ++k) {
+                        if (indexe[k].datei)
+                            continue;
+                        eintrag.clear();
+                        for (const int s : indexe[k].stellen)
+                            eintrag.push_back(zeile[size_t(s)]);
+                        eintrag.push_back(zeile[0]);
+                        teil[k].Neu(eintrag);
+                    }
+                    continue;
+                }
+                // The file's entry where it holds the row as it is in every column.
+                bool alle = true;
+                for (size_t k = 0; k < indexe.size(); ++k) {
+                    const Neu &i = indexe[k];
+                    erledigt[k] = i.datei != nullptr;
+                    if (erledigt[k] || i.platz < 0 || !z.verglichen
+                        || !(z.haeltSo & (quint32(1) << i.platz))) {
+                        alle = alle && erledigt[k];
+                        continue;
+                    }
+                    const auto e = std::lower_bound(
+                        i.alt->eintraege.begin(), i.alt->eintraege.end(), z.rowid,
+                        [](const detail::Eintrag &a, qint64 r) { return a.rowid < r; });
+                    if (e == i.alt->eintraege.end() || e->rowid != z.rowid)
+                        return false;
+                    const Seiten::Nutzlast alt
+                        = datei.LiesNutzlast(e->zelle, puffer, [&](quint32 p) {
+                              return m_leser.Karte().GehoertZu(p, e->ort);
+                          });
+                    if (!alt.Ganz())
+                        return false;
+                    teil[k].Neu(alt.bytes);
+                    erledigt[k] = true;
+                }
+                if (alle)
+                    continue;
+                // Else as the record stores them: its header, and its bytes as far as the
+                // columns reach.
+                const auto nimm = [&](quint32 p) { return m_leser.Karte().GehoertZu(p, z.ort); };
+                Seiten::Nutzlast satz = datei.LiesNutzlast(z.zelle, puffer, nimm, 4096);
+                if (!Seiten::LiesKopf(satz.bytes, satz.laenge, kopf)) {
+                    satz = datei.LiesNutzlast(z.zelle, puffer, nimm);
+                    if (!Seiten::LiesKopf(satz.bytes, satz.laenge, kopf))
+                        return false;
+                }
+                qint64 ende = 0;
+                for (size_t k = 0; k < indexe.size(); ++k)
+                    for (size_t c = 0; !erledigt[k] && c < indexe[k].dateiStellen.size(); ++c)
+                        if (const auto s = size_t(indexe[k].dateiStellen[c]); s < kopf.typen.size())
+                            ende = std::max(ende,
+                                            kopf.anfang[s] + Seiten::WertLaenge(kopf.typen[s]));
+                if (ende > satz.bytes.size())
+                    satz = datei.LiesNutzlast(z.zelle, puffer, nimm, ende);
+                if (ende > satz.bytes.size())
+                    return false;
+                for (size_t k = 0; k < indexe.size(); ++k)
+                    if (!erledigt[k])
+                        teil[k].Neu(kopf, satz.bytes.data(), indexe[k].dateiStellen, z.rowid);
+            }
+            return true;
+        };
+        if (machen) {
+            constexpr size_t JeTeil = 8192;
+            std::vector<std::pair<size_t, size_t>> teile;
+            for (size_t von = 0; von < n; von += JeTeil)
+                teile.emplace_back(von, std::min(n, von + JeTeil));
+            std::vector<std::vector<Abbild::Eintraege>> ergebnisse(teile.size());
+            std::vector<char> gut(teile.size(), 0);
+            {
+                gb::Werkstatt werkstatt({QStringLiteral("rescue index entries"), 0, 0, {}});
+                std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+                for (size_t k = 0; k < teile.size(); ++k)
+                    zusagen.push_back(werkstatt.Stelle([&, k] {
+                        gut[k] = erzeuge(teile[k].first, teile[k].second, ergebnisse[k]);
+                    }));
+                for (size_t k = 0; k < teile.size(); ++k)
+                    // A part whose job failed is made here.
+                    if (!zusagen[k].Hole())
+                        gut[k] = erzeuge(teile[k].first, teile[k].second, ergebnisse[k]);
+            }
+            if (std::find(gut.begin(), gut.end(), 0) != gut.end())
+                return false;
+            for (std::vector<Abbild::Eintraege> &teil : ergebnisse)
+                for (size_t k = 0; k < indexe.size(); ++k)
+                    indexe[k].eintraege.push_back(std::move(teil[k]));
+        }
+        for (Neu &i : indexe) {
+            quint32 wurzel = i.datei ? i.datei->objekt->wurzel : 0;
+            if (!i.datei) {
+                wurzel = bild.Index(i.eintraege, i.eindeutig);
+                i.eintraege = {};
+                // Two rows of one key: the library keeps the one written first.
+                if (wurzel == 0)
+                    return false;
+            }
+            bild.Nenne("index", i.name, t.programm->name, wurzel, i.sql);
+        }
+        return bild.NeueBytes(marke) <= GroessterUmbau;
+    }
+
+    // How many cells the leaf of table rows nr holds, by its header and as its cells read;
+    // 0 where it is none or the two do not agree.
+    static size_t blattZellen(const Seiten::Datei &datei, quint32 nr)
+    {
+        const QByteArrayView b = datei.Bytes(nr);
+        const std::optional<Seiten::Seite> s = datei.Lies(nr);
+        if (nr < 2 || b.size() < 8 || !s || s->art != Seiten::Art::TabelleBlatt)
+            return 0;
+        const auto *p = reinterpret_cast<const uchar *>(b.data());
+        const size_t zahl = (size_t(p[3]) << 8) | p[4];
+        return zahl == s->zellen.size() ? zahl : 0;
+    }
+
+    // Whether the file stores the table's rows as the program does, column for column.
+    static bool wieProgramm(const Tabellenstand &t)
     {
         const QVector<DBSchema::Spalte> folge
             = DBSchema::GespeicherteFolge(*t.programm, gb::DBTyp::SQLite);
@@ -582,6 +1089,17 @@ private:
             if (d.spalten.at(i).compare(folge.at(i).name, Qt::CaseInsensitive) != 0
                 || d.typen.value(i).compare(folge.at(i).typ, Qt::CaseInsensitive) != 0)
                 return false;
+        return true;
+    }
+
+    // Whether the library may copy the table's rows and index entries as they are: the file's
+    // table is the program's column for column, and so is its key's index, which agrees with
+    // the rows. neu gets the program's indexes that the copy has to make anew: the file lacks
+    // them, defines them otherwise, or they do not agree with the rows.
+    static bool kopierbar(const Tabellenstand &t, QVector<DBSchema::Index> &neu)
+    {
+        if (!wieProgramm(t))
+            return false;
         bool schluessel = false;
         for (const Indexstand &i : t.indexe)
             if (!i.programm
@@ -612,9 +1130,7 @@ private:
     {
         std::vector<qint64> fehlend;
         for (const Indexstand &i : t.indexe)
-            for (const detail::Eintrag &e : i.eintraege)
-                if (!g.Hat(e.rowid))
-                    fehlend.push_back(e.rowid);
+            g.Fehlend(i, [&](const detail::Eintrag &e) { fehlend.push_back(e.rowid); });
         std::sort(fehlend.begin(), fehlend.end());
         return std::unique(fehlend.begin(), fehlend.end()) - fehlend.begin();
     }
@@ -803,6 +1319,8 @@ private:
     Stand &m_stand;
     const qint64 m_gesamt;
     bool m_angehaengt = false;
+    bool m_bildAngehaengt = false;
+    QHash<QString, Umbau> m_umbau; // by table
     QHash<QString, Geschrieben> m_geschrieben;
     QHash<QString, QString> m_namen; // model ID -> its name, of those that lack something
     QHash<QString, Bericht::Mangel> m_mangel; // model ID -> what it lacks
@@ -960,6 +1478,8 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
     bool kopieren = datei->WieBibliothek()
         && std::any_of(leser.Tabellen().begin(), leser.Tabellen().end(),
                        [](const Tabellenstand &t) { return t.ganz; });
+    // The tables it cannot copy from the file, it copies from an image of the file.
+    bool abbilden = true;
     gb::DatenbankPtr z;
     std::optional<Retter> retter;
     bool geschrieben = false;
@@ -975,8 +1495,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
             Entferne(ziel);
             return b;
         }
-        // The indexes of a table written row by row stay in memory while it is written.
-        z->TryExecute(QStringLiteral("PRAGMA cache_size = -131072"));
+        z->TryExecute(QStringLiteral("PRAGMA cache_size = %1").arg(ImSpeicher));
         // A copy that goes with the run need not wait for the disk.
         if (zweck == Zweck::Kopie)
             z->TryExecute(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -999,6 +1518,8 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
             for (const DBSchema::Tabelle &t : DBSchema::Tabellen())
                 z->SQLExecute(DBSchema::CreateTable(t, gb::DBTyp::SQLite));
             retter->BaueIndexe();
+            if (abbilden)
+                retter->BaueBild(*datei);
             for (const Tabellenstand &t : leser.Tabellen())
                 retter->Schreibe(t);
             retter->ErgaenzeListen();
@@ -1021,17 +1542,23 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
         } catch (const Angehalten &) {
             b.angehalten = true;
         }
-        if (angehaengt) {
+        const bool abgebildet = retter->BildAngehaengt();
+        for (const auto &[name, ja] :
+             {std::pair(k("quelle"), angehaengt), std::pair(k("bild"), abgebildet)}) {
+            if (!ja)
+                continue;
             try {
-                gb::Abhaengen(*z, k("quelle"));
+                gb::Abhaengen(*z, name);
             } catch (const gb::DBFehler &) {
                 // Closing the connection lets the file go all the same.
             }
         }
-        // Damage that the library met in the file where this reading met none (its bytes read
-        // otherwise the second time) bars every write of the library's transaction after it:
-        // the new file is made again, every table written row by row from the pages read.
-        if (!angehaengt || geschrieben || b.angehalten || !Dialekt::IstSchaden(code))
+        // Damage that the library met in the file or its image where this reading met none (its
+        // bytes read otherwise the second time) bars every write of the library's transaction
+        // after it: the new file is made again, every table written row by row from the pages
+        // read.
+        if (!(angehaengt || abgebildet) || geschrieben || b.angehalten
+            || !Dialekt::IstSchaden(code))
             break;
         Debug::SchreibeDebug(QStringLiteral("Rettung: Kopie der Bibliothek trifft auf Schaden, "
                                             "alles Zeile für Zeile: ")
@@ -1039,6 +1566,7 @@ Bericht Rette(const QString &quelle, const QString &ziel, Stand *stand, Zweck zw
         z->Close();
         Entferne(ziel);
         kopieren = false;
+        abbilden = false;
         code = 0;
         b.details.clear();
     }

@@ -42,6 +42,14 @@ struct Zeile
     // A rebuilt row's values by the file's columns, and the columns no index held.
     std::shared_ptr<std::vector<Wert>> werte;
     std::vector<int> fehlend;
+    // Set as it is judged (PruefeGegenIndexe, else VergleicheIndexe): the row as its page holds
+    // it can be copied as it is, its large values' chain whole and its pictures ending as theirs
+    // do.
+    bool wieInDatei = false;
+    // Judged against its table's indexes with its header read (PruefeGegenIndexe): each index
+    // (by its place, the first 32) whose entry holds it in every column.
+    bool verglichen = false;
+    quint32 haeltSo = 0;
     bool AusIndexen() const { return ort.seite == 0; }
 };
 
@@ -59,8 +67,9 @@ struct Indexstand
     std::vector<Eintrag> eintraege; // by row ID, one each
     bool ganz = false; // its tree walked whole and every entry read
     qint64 abweichend = 0; // rows taken that it does not hold as they are
-    // Read whole and agreeing with every row taken, column for column: the library may copy it
-    // with its table; any other is made anew from the rows.
+    // Read whole and agreeing with every row taken (those rebuilt from the indexes too), column
+    // for column: the library may copy it with its table, also with a table whose tree is made
+    // whole again; any other is made anew from the rows.
     bool stimmt = false;
 };
 
@@ -131,7 +140,7 @@ public:
     Leser &operator=(const Leser &) = delete;
 
     // All steps, in order; schritt is told the number of each done (1 to Schritte).
-    static constexpr int Schritte = 6;
+    static constexpr int Schritte = 7;
     void Lies(const std::function<void(int)> &schritt = {});
     // The steps one by one.
     void LiesIndexe();
@@ -145,6 +154,7 @@ public:
     void BilderGeprueft();
     struct Bildpruefung; // its jobs
     void ErgaenzeAusIndexen();
+    void VergleicheIndexe();
 
     const std::vector<Tabellenstand> &Tabellen() const { return m_tabellen; }
     const Tabellenstand *Tabelle(const QString &name) const;
@@ -170,6 +180,11 @@ private:
     bool passt(const Tabellenstand &t, int n) const;
     // The rows of a leaf that fit the table: false where none does.
     bool zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const;
+    // The rows of the page read into b (with the scratch space given), and of them those that
+    // fit the table: false where none does.
+    struct Blatt;
+    void liesBlatt(quint32 seite, Blatt &b, QByteArray &puffer, Seiten::Kopf &kopf) const;
+    bool passende(const Tabellenstand &t, const Blatt &b, std::vector<Zeile> &zeilen) const;
     // What the reading of a row and its entries writes into as it goes: a thread's own.
     struct Notizen
     {
@@ -181,16 +196,28 @@ private:
     // What the indexes say of the row, in every column with voll, else in each one's first and
     // the key's (Indexstand::kurz);
     // jeIndex gets each index's say (1 holds it so, -1 contradicts it, 0 cannot tell); nb is the
-    // scratch space of the thread it runs on.
+    // scratch space of the thread it runs on; ganz, where given, gets a bit for each index (the
+    // first 32) whose entry holds the row in every column.
     Urteil urteile(const Tabellenstand &t, const Zeile &z, bool voll, std::vector<qint8> *jeIndex,
-                   Notizen &nb) const;
+                   Notizen &nb, quint32 *ganz = nullptr) const;
     // Which of the table's rows its indexes take for its own (urteile), each index's count of
     // rows it contradicts added to its own.
     std::vector<char> pruefeZeilen(Tabellenstand &t, bool voll);
+    // Whether each picture of the row whose header kopf is ends as its format ends.
+    bool bilderGanz(const Tabellenstand &t, const Zeile &z, const Seiten::Kopf &kopf) const;
+    // Whether the entry e of the index i holds the row z as it is, in every column; nb is the
+    // scratch space of the thread it runs on, the row's header read into it already (zeile,
+    // zeileKopf) unless the row was rebuilt from the indexes.
+    bool haeltSo(const Indexstand &i, const Eintrag &e, const Zeile &z,
+                 const Seiten::Nutzlast &zeile, Notizen &nb) const;
+    // The same for an entry and a row whose headers nb holds (eintragKopf, zeileKopf).
+    bool gleichInAllen(const Indexstand &i, const Seiten::Nutzlast &zeile,
+                       const Seiten::Nutzlast &eintrag, const Notizen &nb) const;
     bool geht() const { return !m_weiter || m_weiter(); }
 
-    // How many of a few of the rows of a page the table's indexes hold as they are.
-    int getroffen(const Tabellenstand &t, const std::vector<Zeile> &zeilen) const;
+    // How many of a few of the rows of a page the table's indexes hold as they are; nb is the
+    // scratch space of the thread it runs on.
+    int getroffen(const Tabellenstand &t, const std::vector<Zeile> &zeilen, Notizen &nb) const;
     // The IDs of the records that other tables' rows refer to (models, history entries), by
     // their table, as the rows and the ID indexes read so far hold them.
     using Verweise = QHash<QString, QSet<QByteArray>>;

@@ -153,6 +153,7 @@ Karte::Karte(const Seiten::Datei &datei, const std::function<bool()> &weiter,
     const quint32 n = m_datei.Anzahl();
     m_besitz.assign(size_t(n) + 1, Frei);
     m_besitzer.assign(size_t(n) + 1, 0);
+    m_ohneKette.assign(size_t(n) + 1, 0);
     for (quint32 s = 1; s <= n; ++s)
         if (m_datei.Verwaltung(s))
             m_besitz[s] = Verwaltung;
@@ -184,6 +185,7 @@ Karte::Karte(const Seiten::Datei &datei, const QStringList &tabellen)
     const quint32 n = m_datei.Anzahl();
     m_besitz.assign(size_t(n) + 1, Frei);
     m_besitzer.assign(size_t(n) + 1, 0);
+    m_ohneKette.assign(size_t(n) + 1, 0);
     for (quint32 s = 1; s <= n; ++s)
         if (m_datei.Verwaltung(s))
             m_besitz[s] = Verwaltung;
@@ -316,6 +318,9 @@ Gang Karte::geh(quint32 wurzel, bool tabelle, const std::function<bool()> &weite
             g.ganz = false;
         if (!tabelle || !s->Innen())
             g.seiten.push_back(seite);
+        m_ohneKette[seite]
+            = std::all_of(s->zellen.begin(), s->zellen.end(),
+                          [](const Seiten::Zelle &z) { return z.lokal.size() >= z.laenge; });
         if (!s->Innen())
             continue;
         // Pushed right to left, so that the leftmost child comes first.
@@ -329,6 +334,9 @@ Gang Karte::geh(quint32 wurzel, bool tabelle, const std::function<bool()> &weite
 void Karte::folgeKetten(const std::vector<quint32> &seiten)
 {
     for (const quint32 nr : seiten) {
+        // A page of a tree whose cells lie on it whole, as its walk found, has no chain.
+        if (nr < m_ohneKette.size() && m_ohneKette[nr])
+            continue;
         const std::optional<Seiten::Seite> s = m_datei.Lies(nr);
         if (!s || s->art == Seiten::Art::TabelleInnen)
             continue;

@@ -93,6 +93,7 @@ private:
     std::vector<Gang> m_gaenge; // by the place of the object in m_objekte
     std::vector<quint8> m_besitz; // by page number
     std::vector<quint64> m_besitzer; // an overflow page's cell (Ort::Besitzer)
+    std::vector<char> m_ohneKette; // a tree's page whose cells lie on it whole, by page number
     std::vector<quint32> m_kette;
     std::vector<quint64> m_kaputt; // cells whose chain broke, sorted
     std::vector<quint32> m_verwaist;

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -19,13 +20,6 @@ namespace {
 bool gleich(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool hat(const std::vector<Zeile> &zeilen, qint64 rowid)
-{
-    const auto it = std::lower_bound(zeilen.begin(), zeilen.end(), rowid,
-                                     [](const Zeile &z, qint64 r) { return z.rowid < r; });
-    return it != zeilen.end() && it->rowid == rowid;
 }
 
 // The entry of row ID rowid in entries sorted by row ID, or nullptr.
@@ -86,6 +80,7 @@ void Leser::Lies(const std::function<void(int)> &schritt)
         [this] { LiesIndexe(); },   [this] { LiesBaeume(); },
         [this] { TeileZu(); },      [this] { PruefeGegenIndexe(); },
         [this] { PruefeBilder(); }, [this] { ErgaenzeAusIndexen(); },
+        [this] { VergleicheIndexe(); },
     };
     int n = 0;
     for (const auto &f : schritte) {
@@ -167,41 +162,49 @@ bool Leser::passt(const Tabellenstand &t, int n) const
     return n >= t.wenigste && n <= int(t.nachSpalte.size());
 }
 
+void Leser::liesBlatt(quint32 seite, Blatt &b, QByteArray &puffer, Seiten::Kopf &kopf) const
+{
+    b.nr = seite;
+    b.zeilen.clear();
+    b.werte.clear();
+    const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
+    b.leer = s && s->art == Seiten::Art::TabelleBlatt && s->zellen.empty();
+    for (quint32 z = 0; s && s->art == Seiten::Art::TabelleBlatt && z < s->zellen.size(); ++z) {
+        const Seiten::Zelle &c = s->zellen[z];
+        const Karte::Ort ort {seite, z};
+        // The header lies at the payload's start, on the page itself but for a record of
+        // thousands of columns.
+        const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+            c, puffer, [&](quint32 p) { return m_karte.GehoertZu(p, ort); }, 4096);
+        if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf))
+            continue;
+        Zeile zeile;
+        zeile.rowid = c.schluessel;
+        zeile.ort = ort;
+        zeile.zelle = c;
+        b.zeilen.push_back(std::move(zeile));
+        b.werte.push_back(int(kopf.typen.size()));
+    }
+}
+
+bool Leser::passende(const Tabellenstand &t, const Blatt &b, std::vector<Zeile> &zeilen) const
+{
+    bool eine = false;
+    for (size_t i = 0; i < b.zeilen.size(); ++i) {
+        if (!passt(t, b.werte[i]))
+            continue;
+        zeilen.push_back(b.zeilen[i]);
+        eine = true;
+    }
+    return eine || b.leer;
+}
+
 bool Leser::zeilenVon(const Tabellenstand &t, quint32 seite, std::vector<Zeile> &zeilen) const
 {
     // A page is asked for by each table in turn: its rows are read once.
-    if (m_blatt.nr != seite) {
-        m_blatt.nr = seite;
-        m_blatt.zeilen.clear();
-        m_blatt.werte.clear();
-        const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
-        m_blatt.leer = s && s->art == Seiten::Art::TabelleBlatt && s->zellen.empty();
-        Seiten::Kopf &kopf = m_zeileKopf;
-        for (quint32 z = 0; s && s->art == Seiten::Art::TabelleBlatt && z < s->zellen.size(); ++z) {
-            const Seiten::Zelle &c = s->zellen[z];
-            const Karte::Ort ort {seite, z};
-            // The header lies at the payload's start, on the page itself but for a record of
-            // thousands of columns.
-            const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
-                c, m_puffer, [&](quint32 p) { return m_karte.GehoertZu(p, ort); }, 4096);
-            if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf))
-                continue;
-            Zeile zeile;
-            zeile.rowid = c.schluessel;
-            zeile.ort = ort;
-            zeile.zelle = c;
-            m_blatt.zeilen.push_back(std::move(zeile));
-            m_blatt.werte.push_back(int(kopf.typen.size()));
-        }
-    }
-    bool eine = false;
-    for (size_t i = 0; i < m_blatt.zeilen.size(); ++i) {
-        if (!passt(t, m_blatt.werte[i]))
-            continue;
-        zeilen.push_back(m_blatt.zeilen[i]);
-        eine = true;
-    }
-    return eine || m_blatt.leer;
+    if (m_blatt.nr != seite)
+        liesBlatt(seite, m_blatt, m_puffer, m_zeileKopf);
+    return passende(t, m_blatt, zeilen);
 }
 
 int Leser::Werte(const Zeile &z, QByteArray &puffer, std::vector<Wert> &werte,
@@ -229,11 +232,26 @@ bool Leser::BilderGanz(const Tabellenstand &t, const Zeile &z) const
 {
     if (z.AusIndexen())
         return true;
+    // A table without pictures has none to end; its rows' headers were read already.
+    if (std::none_of(t.programmSpalten.begin(), t.programmSpalten.end(),
+                     [](const DBSchema::Spalte *s) { return s && DBSchema::IstBild(*s); }))
+        return true;
     const Seiten::Zelle &c = z.zelle;
-    Seiten::Kopf kopf;
-    std::vector<Wert> werte;
-    if (Werte(z, m_puffer, werte, nullptr, 4096, &kopf) < 0)
-        return false;
+    // Only the header: where each picture ends.
+    Seiten::Kopf &kopf = m_zeileKopf;
+    const auto nimmZeile = [&](quint32 q) { return m_karte.GehoertZu(q, z.ort); };
+    Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(c, m_puffer, nimmZeile, 4096);
+    if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf)) {
+        n = m_karte.Datei().LiesNutzlast(c, m_puffer, nimmZeile);
+        if (!Seiten::LiesKopf(n.bytes, n.laenge, kopf))
+            return false;
+    }
+    return bilderGanz(t, z, kopf);
+}
+
+bool Leser::bilderGanz(const Tabellenstand &t, const Zeile &z, const Seiten::Kopf &kopf) const
+{
+    const Seiten::Zelle &c = z.zelle;
     std::vector<quint32> kette;
     bool ketteGelesen = false;
     const qint64 lokal = c.lokal.size();
@@ -286,50 +304,123 @@ bool Leser::Eintragswerte(const Indexstand &i, const Eintrag &e, QByteArray &puf
 
 void Leser::LiesIndexe()
 {
-    QByteArray puffer;
-    Seiten::Kopf kopf;
+    // Each index in parts of its pages, on several threads: the map is only read. A part's
+    // entries in the order of its pages; false where one was no entry.
+    struct Teil
+    {
+        Indexstand *index = nullptr;
+        size_t von = 0;
+        size_t bis = 0;
+        std::vector<Eintrag> eintraege;
+        bool ganz = true;
+    };
+    const auto lies = [this](Teil &teil) {
+        const Indexstand &i = *teil.index;
+        QByteArray puffer;
+        Seiten::Kopf kopf;
+        const Karte::Gang &g = m_karte.GangVon(*i.objekt);
+        for (size_t k = teil.von; k < teil.bis && geht(); ++k) {
+            const quint32 seite = g.seiten[k];
+            const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
+            if (!s)
+                continue;
+            for (quint32 z = 0; z < s->zellen.size(); ++z) {
+                Eintrag e;
+                e.ort = {seite, z};
+                e.zelle = s->zellen[z];
+                // Its row ID is its last value: only the header and that one are read.
+                const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
+                    e.zelle, puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
+                if (!n.Ganz() || !Seiten::LiesKopf(n.bytes, n.laenge, kopf)
+                    || kopf.typen.size() != i.spalten.size() + 1) {
+                    teil.ganz = false;
+                    continue;
+                }
+                const Wert rowid
+                    = Seiten::LiesWert(kopf.typen.back(), n.bytes.data() + kopf.anfang.back());
+                if (rowid.typ != Wert::Typ::Ganz) {
+                    teil.ganz = false;
+                    continue;
+                }
+                e.rowid = rowid.ganz;
+                teil.eintraege.push_back(e);
+            }
+        }
+    };
+    constexpr size_t JeTeil = 256;
+    std::vector<Teil> teile;
     for (Tabellenstand &t : m_tabellen) {
         for (Indexstand &i : t.indexe) {
-            if (!geht())
-                return;
-            const Karte::Gang &g = m_karte.GangVon(*i.objekt);
-            i.ganz = g.ganz;
-            for (const quint32 seite : g.seiten) {
-                const std::optional<Seiten::Seite> s = m_karte.Datei().Lies(seite);
-                if (!s)
-                    continue;
-                for (quint32 z = 0; z < s->zellen.size(); ++z) {
-                    Eintrag e;
-                    e.ort = {seite, z};
-                    e.zelle = s->zellen[z];
-                    // Its row ID is its last value: only the header and that one are read.
-                    const Seiten::Nutzlast n = m_karte.Datei().LiesNutzlast(
-                        e.zelle, puffer, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
-                    if (!n.Ganz() || !Seiten::LiesKopf(n.bytes, n.laenge, kopf)
-                        || kopf.typen.size() != i.spalten.size() + 1) {
-                        i.ganz = false;
-                        continue;
-                    }
-                    const Wert rowid
-                        = Seiten::LiesWert(kopf.typen.back(), n.bytes.data() + kopf.anfang.back());
-                    if (rowid.typ != Wert::Typ::Ganz) {
-                        i.ganz = false;
-                        continue;
-                    }
-                    e.rowid = rowid.ganz;
-                    i.eintraege.push_back(e);
-                }
+            const size_t seiten = m_karte.GangVon(*i.objekt).seiten.size();
+            for (size_t von = 0; von == 0 || von < seiten; von += JeTeil) {
+                Teil teil;
+                teil.index = &i;
+                teil.von = von;
+                teil.bis = std::min(seiten, von + JeTeil);
+                teile.push_back(std::move(teil));
             }
-            std::stable_sort(i.eintraege.begin(), i.eintraege.end(),
-                             [](const Eintrag &a, const Eintrag &b) { return a.rowid < b.rowid; });
-            const auto doppelt = std::unique(
-                i.eintraege.begin(), i.eintraege.end(),
-                [](const Eintrag &a, const Eintrag &b) { return a.rowid == b.rowid; });
-            if (doppelt != i.eintraege.end())
-                i.ganz = false;
-            i.eintraege.erase(doppelt, i.eintraege.end());
         }
     }
+    {
+        gb::Werkstatt werkstatt({QStringLiteral("rescue indexes"), 0, 0, {}});
+        std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+        for (Teil &teil : teile)
+            zusagen.push_back(werkstatt.Stelle([&lies, &teil] { lies(teil); }));
+        for (size_t k = 0; k < teile.size(); ++k) {
+            // A part whose job failed is read here, from its start.
+            if (!zusagen[k].Hole()) {
+                teile[k].eintraege.clear();
+                teile[k].ganz = true;
+                lies(teile[k]);
+            }
+        }
+    }
+    // Each index's entries by row ID, the first of a row ID in the tree's order kept: each index
+    // on its own, on several threads.
+    std::vector<Indexstand *> indexe;
+    for (const Teil &teil : teile)
+        if (teil.von == 0)
+            indexe.push_back(teil.index);
+    const auto ordne = [&](Indexstand &i) {
+        std::vector<const Teil *> seine;
+        size_t alle = 0;
+        i.ganz = m_karte.GangVon(*i.objekt).ganz;
+        for (const Teil &teil : teile) {
+            if (teil.index != &i)
+                continue;
+            seine.push_back(&teil);
+            alle += teil.eintraege.size();
+            i.ganz = i.ganz && teil.ganz;
+        }
+        // Each by its row ID and its place in the tree's order, in which its parts come.
+        std::vector<const Eintrag *> eintraege;
+        std::vector<std::pair<qint64, size_t>> folge;
+        eintraege.reserve(alle);
+        folge.reserve(alle);
+        for (const Teil *teil : seine)
+            for (const Eintrag &e : teil->eintraege) {
+                folge.emplace_back(e.rowid, eintraege.size());
+                eintraege.push_back(&e);
+            }
+        std::sort(folge.begin(), folge.end());
+        i.eintraege.clear();
+        i.eintraege.reserve(folge.size());
+        for (size_t k = 0; k < folge.size(); ++k) {
+            if (k > 0 && folge[k].first == folge[k - 1].first) {
+                i.ganz = false;
+                continue;
+            }
+            i.eintraege.push_back(*eintraege[folge[k].second]);
+        }
+    };
+    gb::Werkstatt werkstatt({QStringLiteral("rescue index order"), 0, 0, {}});
+    std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+    for (Indexstand *i : indexe)
+        zusagen.push_back(werkstatt.Stelle([&ordne, i] { ordne(*i); }));
+    for (size_t k = 0; k < indexe.size(); ++k)
+        // An index whose job failed is put in order here.
+        if (!zusagen[k].Hole())
+            ordne(*indexe[k]);
 }
 
 void Leser::LiesBaeume()
@@ -346,19 +437,50 @@ void Leser::LiesBaeume()
         t.seitenFehlen = !t.ganz;
         const bool pruefbar = std::any_of(t.indexe.begin(), t.indexe.end(),
                                           [](const Indexstand &i) { return i.ganz; });
-        std::vector<Zeile> zeilen;
-        for (const quint32 seite : g.seiten) {
-            zeilen.clear();
-            // A leaf whose rows do not fit the table, or that none of the table's indexes read
-            // whole holds, was written in its place: another table's, to be given to it.
-            if (!zeilenVon(t, seite, zeilen)
-                || (pruefbar && !zeilen.empty() && !getroffen(t, zeilen))) {
-                m_offen.push_back(seite);
+        // Each leaf on its own, on several threads, in parts of the tree's order.
+        const std::vector<quint32> &seiten = g.seiten;
+        std::vector<std::vector<Zeile>> zeilen(seiten.size());
+        std::vector<char> fremd(seiten.size(), 0);
+        const auto lies = [&](size_t von, size_t bis) {
+            Blatt b;
+            Notizen nb;
+            for (size_t k = von; k < bis && geht(); ++k) {
+                liesBlatt(seiten[k], b, nb.zeile, nb.zeileKopf);
+                // A leaf whose rows do not fit the table, or that none of the table's indexes
+                // read whole holds, was written in its place: another table's, to be given to it.
+                fremd[k] = !passende(t, b, zeilen[k])
+                    || (pruefbar && !zeilen[k].empty() && !getroffen(t, zeilen[k], nb));
+            }
+        };
+        constexpr size_t JeTeil = 64;
+        if (seiten.size() <= JeTeil) {
+            lies(0, seiten.size());
+        } else {
+            gb::Werkstatt werkstatt({QStringLiteral("rescue leaves"), 0, 0, {}});
+            std::vector<std::pair<size_t, size_t>> teile;
+            std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+            for (size_t von = 0; von < seiten.size(); von += JeTeil) {
+                const size_t bis = std::min(seiten.size(), von + JeTeil);
+                teile.emplace_back(von, bis);
+                zusagen.push_back(werkstatt.Stelle([&lies, von, bis] { lies(von, bis); }));
+            }
+            for (size_t k = 0; k < teile.size(); ++k) {
+                // A part whose job failed is read here.
+                if (!zusagen[k].Hole()) {
+                    for (size_t j = teile[k].first; j < teile[k].second; ++j)
+                        zeilen[j].clear();
+                    lies(teile[k].first, teile[k].second);
+                }
+            }
+        }
+        for (size_t k = 0; k < seiten.size(); ++k) {
+            if (fremd[k]) {
+                m_offen.push_back(seiten[k]);
                 t.ganz = false;
                 t.seitenFehlen = true;
                 continue;
             }
-            t.zeilen.insert(t.zeilen.end(), zeilen.begin(), zeilen.end());
+            t.zeilen.insert(t.zeilen.end(), zeilen[k].begin(), zeilen[k].end());
         }
     }
 }
@@ -376,46 +498,82 @@ void Leser::TeileZu()
     // Pages that several tables' rows would fit and no index can tell: decided once every
     // other page is given, by the records their rows refer to, or by the kinds of their values.
     std::vector<std::pair<quint32, std::vector<Tabellenstand *>>> offen;
-    for (const quint32 seite : seiten) {
-        if (!geht())
-            return;
-        // The table whose indexes hold most of the page's rows; where none holds any, the one
-        // table the page's rows fit whose indexes cannot tell.
+    // The table whose indexes hold most of the page's rows; where none holds any, the one table
+    // the page's rows fit whose indexes cannot tell. Each page on its own, on several threads:
+    // the indexes tell, and they are only read; the pages are given in their order afterwards.
+    struct Wahl
+    {
         Tabellenstand *beste = nullptr;
-        int besteTreffer = 0;
+        std::vector<Zeile> zeilen;
         bool gleichauf = false;
         std::vector<Tabellenstand *> ungeprueft;
-        std::vector<Zeile> besteZeilen;
-        for (Tabellenstand &t : m_tabellen) {
-            std::vector<Zeile> zeilen;
-            if (!t.datei || !zeilenVon(t, seite, zeilen))
-                continue;
-            const int treffer = getroffen(t, zeilen);
-            if (treffer == 0) {
-                if (std::none_of(t.indexe.begin(), t.indexe.end(),
-                                 [](const Indexstand &i) { return i.ganz; }))
-                    ungeprueft.push_back(&t);
-                continue;
+    };
+    std::vector<Wahl> wahl(seiten.size());
+    const auto waehle = [&](size_t von, size_t bis) {
+        Blatt b;
+        Notizen nb;
+        std::vector<Zeile> zeilen;
+        for (size_t k = von; k < bis && geht(); ++k) {
+            Wahl &w = wahl[k];
+            liesBlatt(seiten[k], b, nb.zeile, nb.zeileKopf);
+            int besteTreffer = 0;
+            for (Tabellenstand &t : m_tabellen) {
+                zeilen.clear();
+                if (!t.datei || !passende(t, b, zeilen))
+                    continue;
+                const int treffer = getroffen(t, zeilen, nb);
+                if (treffer == 0) {
+                    if (std::none_of(t.indexe.begin(), t.indexe.end(),
+                                     [](const Indexstand &i) { return i.ganz; }))
+                        w.ungeprueft.push_back(&t);
+                    continue;
+                }
+                if (treffer > besteTreffer) {
+                    w.beste = &t;
+                    besteTreffer = treffer;
+                    w.zeilen = zeilen;
+                    w.gleichauf = false;
+                } else if (treffer == besteTreffer) {
+                    w.gleichauf = true;
+                }
             }
-            if (treffer > besteTreffer) {
-                beste = &t;
-                besteTreffer = treffer;
-                besteZeilen = std::move(zeilen);
-                gleichauf = false;
-            } else if (treffer == besteTreffer) {
-                gleichauf = true;
+            if (!w.gleichauf && !w.beste && w.ungeprueft.size() == 1) {
+                w.beste = w.ungeprueft.front();
+                passende(*w.beste, b, w.zeilen);
             }
         }
-        if (gleichauf)
+    };
+    constexpr size_t JeTeil = 64;
+    if (seiten.size() <= JeTeil) {
+        waehle(0, seiten.size());
+    } else {
+        gb::Werkstatt werkstatt({QStringLiteral("rescue pages"), 0, 0, {}});
+        std::vector<std::pair<size_t, size_t>> teile;
+        std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+        for (size_t von = 0; von < seiten.size(); von += JeTeil) {
+            const size_t bis = std::min(seiten.size(), von + JeTeil);
+            teile.emplace_back(von, bis);
+            zusagen.push_back(werkstatt.Stelle([&waehle, von, bis] { waehle(von, bis); }));
+        }
+        for (size_t k = 0; k < teile.size(); ++k) {
+            // A part whose job failed is looked at here.
+            if (!zusagen[k].Hole()) {
+                for (size_t j = teile[k].first; j < teile[k].second; ++j)
+                    wahl[j] = Wahl();
+                waehle(teile[k].first, teile[k].second);
+            }
+        }
+    }
+    if (!geht())
+        return;
+    for (size_t k = 0; k < seiten.size(); ++k) {
+        Wahl &w = wahl[k];
+        if (w.gleichauf)
             continue;
-        if (!beste && ungeprueft.size() == 1) {
-            beste = ungeprueft.front();
-            zeilenVon(*beste, seite, besteZeilen);
-        }
-        if (beste)
-            nimm(*beste, besteZeilen);
-        else if (ungeprueft.size() > 1)
-            offen.emplace_back(seite, ungeprueft);
+        if (w.beste)
+            nimm(*w.beste, w.zeilen);
+        else if (w.ungeprueft.size() > 1)
+            offen.emplace_back(seiten[k], w.ungeprueft);
     }
     if (offen.empty())
         return;
@@ -475,9 +633,22 @@ std::vector<char> Leser::pruefeZeilen(Tabellenstand &t, bool voll)
         Notizen nb;
         std::vector<qint8> jeIndex;
         std::vector<qint64> abweichend(t.indexe.size(), 0);
+        const bool bilder
+            = std::any_of(t.programmSpalten.begin(), t.programmSpalten.end(),
+                          [](const DBSchema::Spalte *s) { return s && DBSchema::IstBild(*s); });
         for (size_t i = von; i < bis && geht(); ++i) {
-            const Urteil u = urteile(t, t.zeilen[i], voll, &jeIndex, nb);
+            Zeile &z = t.zeilen[i];
+            quint32 ganz = 0;
+            const Urteil u = urteile(t, z, voll, &jeIndex, nb, &ganz);
             echt[i] = u.Echt();
+            // Its header read: which indexes hold it in every column, and whether it can be
+            // copied as its page holds it, for where the table does not read whole.
+            z.verglichen = echt[i] && !z.AusIndexen() && !t.indexe.empty() && t.indexe.size() <= 32;
+            if (z.verglichen) {
+                z.haeltSo = ganz;
+                z.wieInDatei
+                    = m_karte.KetteGanz(z.ort) && (!bilder || bilderGanz(t, z, nb.zeileKopf));
+            }
             if (echt[i])
                 for (size_t k = 0; k < jeIndex.size(); ++k)
                     abweichend[k] += jeIndex[k] < 0;
@@ -509,13 +680,13 @@ std::vector<char> Leser::pruefeZeilen(Tabellenstand &t, bool voll)
     return echt;
 }
 
-int Leser::getroffen(const Tabellenstand &t, const std::vector<Zeile> &zeilen) const
+int Leser::getroffen(const Tabellenstand &t, const std::vector<Zeile> &zeilen, Notizen &nb) const
 {
     // A few rows of the page tell whose it is; every row is judged on its own later.
     int treffer = 0;
     const size_t schritt = std::max<size_t>(1, zeilen.size() / 8);
     for (size_t r = 0; r < zeilen.size(); r += schritt) {
-        const Urteil u = urteile(t, zeilen[r], false, nullptr, m_notizen);
+        const Urteil u = urteile(t, zeilen[r], false, nullptr, nb);
         if (u.Echt() && u.dafuer > 0)
             ++treffer;
     }
@@ -635,7 +806,8 @@ void Leser::PruefeGegenIndexe()
         for (const Zeile &z : t.zeilen) {
             if (!t.ganz)
                 break;
-            if (!m_karte.KetteGanz(z.ort) || !BilderGanz(t, z))
+            // Looked at as it was judged, where its header was read then.
+            if (z.verglichen ? !z.wieInDatei : !m_karte.KetteGanz(z.ort) || !BilderGanz(t, z))
                 t.ganz = false;
         }
         for (Indexstand &i : t.indexe)
@@ -675,8 +847,12 @@ void Leser::ErgaenzeAusIndexen()
         // Per row ID the values the entries hold; a row counts once each column held has one.
         QHash<qint64, std::pair<std::shared_ptr<std::vector<Wert>>, std::vector<bool>>> neu;
         for (const Indexstand &i : t.indexe) {
+            // Both ascend by row ID: one walk through the rows for each index.
+            auto zeile = t.zeilen.cbegin();
             for (const Eintrag &e : i.eintraege) {
-                if (hat(t.zeilen, e.rowid))
+                while (zeile != t.zeilen.cend() && zeile->rowid < e.rowid)
+                    ++zeile;
+                if (zeile != t.zeilen.cend() && zeile->rowid == e.rowid)
                     continue;
                 // An entry that does not lie on its page alone is read into a buffer of its own,
                 // kept as long as the rows.
@@ -722,8 +898,10 @@ void Leser::ErgaenzeAusIndexen()
 }
 
 Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
-                      std::vector<qint8> *jeIndex, Notizen &nb) const
+                      std::vector<qint8> *jeIndex, Notizen &nb, quint32 *ganz) const
 {
+    if (ganz)
+        *ganz = 0;
     Urteil u;
     if (jeIndex)
         jeIndex->assign(t.indexe.size(), 0);
@@ -750,8 +928,9 @@ Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
         if (s >= 0 && size_t(s) < kopf.typen.size())
             bis = std::max(bis, kopf.anfang[size_t(s)] + Seiten::WertLaenge(kopf.typen[size_t(s)]));
     };
+    // Where asked which indexes hold the row in every column, all of them are read.
     for (const Indexstand &i : t.indexe) {
-        if (voll)
+        if (voll || ganz)
             for (const int s : i.spalten)
                 reicht(s);
         else
@@ -800,6 +979,8 @@ Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
                                               eintrag.bytes.data() + ek.anfang[k]))
                         urteil = -1;
                 }
+                if (ganz && urteil > 0 && n < 32 && gleichInAllen(i, zeile, eintrag, nb))
+                    *ganz |= quint32(1) << n;
             }
         }
         if (urteil > 0) {
@@ -813,6 +994,167 @@ Urteil Leser::urteile(const Tabellenstand &t, const Zeile &z, bool voll,
             (*jeIndex)[n] = urteil;
     }
     return u;
+}
+
+void Leser::VergleicheIndexe()
+{
+    for (Tabellenstand &t : m_tabellen) {
+        // A table that read whole was judged in every column of every index already, and its
+        // rows' chains and pictures looked at.
+        if (!t.datei || t.ganz || t.zeilen.empty() || !geht())
+            continue;
+        const bool bilder
+            = std::any_of(t.programmSpalten.begin(), t.programmSpalten.end(),
+                          [](const DBSchema::Spalte *s) { return s && DBSchema::IstBild(*s); });
+        // Only an index read whole that holds exactly the rows taken may agree with them.
+        std::vector<size_t> moeglich;
+        for (size_t k = 0; k < t.indexe.size(); ++k) {
+            Indexstand &i = t.indexe[k];
+            i.stimmt = i.ganz && i.eintraege.size() == t.zeilen.size()
+                && std::equal(i.eintraege.begin(), i.eintraege.end(), t.zeilen.begin(),
+                              [](const Eintrag &e, const Zeile &z) { return e.rowid == z.rowid; });
+            if (i.stimmt)
+                moeglich.push_back(k);
+        }
+        // Each row on its own, on several threads; an index that does not hold one as it is
+        // stops being asked.
+        std::vector<std::atomic<bool>> stimmt(moeglich.size());
+        for (auto &s : stimmt)
+            s.store(true);
+        const auto vergleiche = [&](size_t von, size_t bis) {
+            Notizen nb;
+            std::vector<char> noch(moeglich.size(), 1);
+            for (size_t r = von; r < bis && geht(); ++r) {
+                Zeile &z = t.zeilen[r];
+                if (z.verglichen) {
+                    // Judged against the indexes in every column already.
+                    for (size_t m = 0; m < moeglich.size(); ++m)
+                        if (noch[m] && !(z.haeltSo & (quint32(1) << moeglich[m]))) {
+                            noch[m] = 0;
+                            stimmt[m].store(false, std::memory_order_relaxed);
+                        }
+                    continue;
+                }
+                Seiten::Nutzlast zeile;
+                if (!z.AusIndexen()) {
+                    const auto nimm = [&](quint32 p) { return m_karte.GehoertZu(p, z.ort); };
+                    // As far as the columns of every index reach: a model's pictures come after.
+                    zeile = m_karte.Datei().LiesNutzlast(z.zelle, nb.zeile, nimm, 4096);
+                    if (!Seiten::LiesKopf(zeile.bytes, zeile.laenge, nb.zeileKopf)) {
+                        zeile = m_karte.Datei().LiesNutzlast(z.zelle, nb.zeile, nimm);
+                        if (!Seiten::LiesKopf(zeile.bytes, zeile.laenge, nb.zeileKopf)) {
+                            for (auto &s : stimmt)
+                                s.store(false);
+                            continue;
+                        }
+                    }
+                    z.wieInDatei
+                        = m_karte.KetteGanz(z.ort) && (!bilder || bilderGanz(t, z, nb.zeileKopf));
+                    qint64 bis = 0;
+                    const Seiten::Kopf &kopf = nb.zeileKopf;
+                    for (const size_t k : moeglich)
+                        for (const int s : t.indexe[k].spalten)
+                            if (s >= 0 && size_t(s) < kopf.typen.size())
+                                bis = std::max(bis,
+                                               kopf.anfang[size_t(s)]
+                                                   + Seiten::WertLaenge(kopf.typen[size_t(s)]));
+                    if (bis > zeile.bytes.size() && zeile.bytes.size() < zeile.laenge)
+                        zeile = m_karte.Datei().LiesNutzlast(z.zelle, nb.zeile, nimm, bis);
+                }
+                for (size_t m = 0; m < moeglich.size(); ++m) {
+                    if (!noch[m])
+                        continue;
+                    const Indexstand &i = t.indexe[moeglich[m]];
+                    if (!stimmt[m].load(std::memory_order_relaxed)
+                        || !haeltSo(i, i.eintraege[r], z, zeile, nb)) {
+                        noch[m] = 0;
+                        stimmt[m].store(false, std::memory_order_relaxed);
+                    }
+                }
+            }
+        };
+        constexpr size_t JeTeil = 4096;
+        const size_t zeilen = t.zeilen.size();
+        if (zeilen <= JeTeil) {
+            vergleiche(0, zeilen);
+        } else {
+            gb::Werkstatt werkstatt({QStringLiteral("rescue index check"), 0, 0, {}});
+            std::vector<std::pair<size_t, size_t>> teile;
+            std::vector<gb::Zusage<gb::Erledigt>> zusagen;
+            for (size_t von = 0; von < zeilen; von += JeTeil) {
+                const size_t bis = std::min(zeilen, von + JeTeil);
+                teile.emplace_back(von, bis);
+                zusagen.push_back(werkstatt.Stelle([&vergleiche, von, bis] {
+                    vergleiche(von, bis);
+                    return gb::Erledigt {};
+                }));
+            }
+            for (size_t k = 0; k < teile.size(); ++k)
+                // A part whose job failed is compared here.
+                if (!zusagen[k].Hole())
+                    vergleiche(teile[k].first, teile[k].second);
+        }
+        for (size_t m = 0; m < moeglich.size(); ++m)
+            t.indexe[moeglich[m]].stimmt = stimmt[m].load() && geht();
+    }
+}
+
+bool Leser::haeltSo(const Indexstand &i, const Eintrag &e, const Zeile &z,
+                    const Seiten::Nutzlast &zeile, Notizen &nb) const
+{
+    const Seiten::Nutzlast eintrag = m_karte.Datei().LiesNutzlast(
+        e.zelle, nb.eintrag, [&](quint32 p) { return m_karte.GehoertZu(p, e.ort); });
+    Seiten::Kopf &ek = nb.eintragKopf;
+    if (!eintrag.Ganz() || !Seiten::LiesKopf(eintrag.bytes, eintrag.laenge, ek)
+        || ek.typen.size() != i.spalten.size() + 1)
+        return false;
+    if (!z.AusIndexen())
+        return gleichInAllen(i, zeile, eintrag, nb);
+    // Rebuilt from the entries: its values as one of them held each.
+    for (size_t k = 0; k < i.spalten.size(); ++k) {
+        const int s = i.spalten[k];
+        if (s < 0)
+            return false;
+        const Wert a = size_t(s) < z.werte->size() ? (*z.werte)[size_t(s)] : Wert();
+        const Wert b = Seiten::LiesWert(ek.typen[k], eintrag.bytes.data() + ek.anfang[k]);
+        const bool zahlen = (a.typ == Wert::Typ::Ganz || a.typ == Wert::Typ::Gleit)
+            && (b.typ == Wert::Typ::Ganz || b.typ == Wert::Typ::Gleit);
+        if (zahlen) {
+            const bool ganz = a.typ == Wert::Typ::Ganz && b.typ == Wert::Typ::Ganz;
+            if (ganz ? a.ganz != b.ganz
+                     : (a.typ == Wert::Typ::Ganz ? double(a.ganz) : a.gleit)
+                        != (b.typ == Wert::Typ::Ganz ? double(b.ganz) : b.gleit))
+                return false;
+        } else if (a.typ != b.typ || a.bytes != b.bytes) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Leser::gleichInAllen(const Indexstand &i, const Seiten::Nutzlast &zeile,
+                          const Seiten::Nutzlast &eintrag, const Notizen &nb) const
+{
+    const Seiten::Kopf &kopf = nb.zeileKopf;
+    const Seiten::Kopf &ek = nb.eintragKopf;
+    for (size_t k = 0; k < i.spalten.size(); ++k) {
+        const int s = i.spalten[k];
+        if (s < 0)
+            return false;
+        // A column the record does not hold (added later) is null in the row.
+        quint64 typ = 0;
+        const char *eigener = nullptr;
+        if (size_t(s) < kopf.typen.size()) {
+            typ = kopf.typen[size_t(s)];
+            const qint64 von = kopf.anfang[size_t(s)];
+            if (von + Seiten::WertLaenge(typ) > zeile.bytes.size())
+                return false; // lost with a page
+            eigener = zeile.bytes.data() + von;
+        }
+        if (!Seiten::GleicherWert(typ, eigener, ek.typen[k], eintrag.bytes.data() + ek.anfang[k]))
+            return false;
+    }
+    return true;
 }
 
 } // namespace Rettung::detail

@@ -28,8 +28,13 @@ quint32 zahl32(const uchar *p)
 
 // A variable-length integer at p, before ende: its value and its bytes; 0 bytes where it does not
 // end before ende.
-int varint(const uchar *p, const uchar *ende, quint64 &wert)
+inline int varint(const uchar *p, const uchar *ende, quint64 &wert)
 {
+    // Most are one byte: a small number, a cell's length on a small page.
+    if (p < ende && *p < 0x80) {
+        wert = *p;
+        return 1;
+    }
     quint64 v = 0;
     for (int i = 0; i < 8; ++i) {
         if (p + i >= ende)
@@ -121,6 +126,11 @@ qint64 WertLaenge(quint64 typ)
     return qint64((typ - 12) / 2);
 }
 
+qint64 LokalerTeil(qint64 laenge, quint32 nutzbar, bool tabelle)
+{
+    return lokalerTeil(laenge, nutzbar, tabelle);
+}
+
 Wert LiesWert(quint64 typ, const char *p)
 {
     const auto *u = reinterpret_cast<const uchar *>(p);
@@ -193,30 +203,47 @@ bool LiesKopf(QByteArrayView bytes, qint64 laenge, Kopf &kopf)
     const uchar *p = anfang + n;
     const uchar *const kopfEnde = anfang + kopfLaenge;
     qint64 lage = qint64(kopfLaenge);
-    // As many values as header bytes at most.
-    kopf.typen.reserve(size_t(kopfEnde - p));
-    kopf.anfang.reserve(size_t(kopfEnde - p));
+    // As many values as header bytes at most: written in place, cut to those read.
+    kopf.typen.resize(size_t(kopfEnde - p));
+    kopf.anfang.resize(size_t(kopfEnde - p));
+    quint64 *const typen = kopf.typen.data();
+    qint64 *const anfaenge = kopf.anfang.data();
+    size_t k = 0;
+    static constexpr qint64 feste[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+    bool gut = true;
     while (p < kopfEnde) {
         quint64 typ = *p;
         if (typ < 0x80) {
-            // Most serial types fit one byte: a number, a null, a short text.
+            // Most serial types fit one byte: a number, a null, a short text; most others two.
             ++p;
+        } else if (p + 1 < kopfEnde && p[1] < 0x80) {
+            typ = ((typ & 0x7f) << 7) | p[1];
+            p += 2;
         } else {
             const int m = varint(p, kopfEnde, typ);
-            if (m == 0)
-                return false;
+            if (m == 0) {
+                gut = false;
+                break;
+            }
             p += m;
         }
-        if (typ == 10 || typ == 11 || typ > quint64(GroessteLaenge) * 2 + 13)
-            return false;
-        kopf.typen.push_back(typ);
-        kopf.anfang.push_back(lage);
-        lage += WertLaenge(typ);
-        if (lage > laenge)
-            return false;
+        if (typ == 10 || typ == 11 || typ > quint64(GroessteLaenge) * 2 + 13) {
+            gut = false;
+            break;
+        }
+        typen[k] = typ;
+        anfaenge[k] = lage;
+        ++k;
+        lage += typ >= 12 ? qint64((typ - 12) >> 1) : feste[typ];
+        if (lage > laenge) {
+            gut = false;
+            break;
+        }
     }
+    kopf.typen.resize(k);
+    kopf.anfang.resize(k);
     kopf.ende = lage;
-    return lage == laenge;
+    return gut && lage == laenge;
 }
 
 int LiesSatz(QByteArrayView bytes, qint64 laenge, std::vector<Wert> &werte, Kopf &kopf,

@@ -84,6 +84,9 @@ bool GleicherWert(quint64 typA, const char *a, quint64 typB, const char *b);
 bool LiesKopf(QByteArrayView bytes, qint64 laenge, Kopf &kopf);
 // The bytes a value of the serial type takes.
 qint64 WertLaenge(quint64 typ);
+// The part of a payload of laenge bytes that its cell keeps on a page of nutzbar bytes, of a
+// table's tree or an index's, as the library lays out a cell; the rest is on overflow pages.
+qint64 LokalerTeil(qint64 laenge, quint32 nutzbar, bool tabelle);
 // The value of serial type typ whose bytes begin at p (WertLaenge(typ) of them).
 Wert LiesWert(quint64 typ, const char *p);
 // The values of the record whose first bytes bytes holds, one for each its header names: a value

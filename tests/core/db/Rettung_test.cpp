@@ -608,7 +608,8 @@ TEST(Rettung, EveryRowOnAnIntactPageComesBackIntoItsTableCellForCell)
 // middle, and only its decoder finds it corrupt. The rescue keeps it as it was read (what it
 // still shows may be all there is of it), names it damaged by its model's class, label and item
 // number, and names nothing else, neither as lacking nor the other model's picture. For the
-// JPEG and for the PNG it is stored with.
+// JPEG and for the PNG it is stored with; also where the models' root is lost as well, so that
+// the library copies them from the image of the file with their tree made anew.
 TEST(Rettung, APictureItsDecoderFindsCorruptIsKeptAsReadAndNamedDamaged)
 {
     WechselUmgebung u;
@@ -617,39 +618,44 @@ TEST(Rettung, APictureItsDecoderFindsCorruptIsKeptAsReadAndNamedDamaged)
     ASSERT_EQ(inhalt.gleichLang.size(), 2);
     const int a = int(inhalt.ids.indexOf(inhalt.gleichLang.at(0)));
     const Sammlung::Zahlen heil = Sammlung::Zaehle(db->pfad);
-    for (const char *spalte : {"Bild1JPEG", "Bild1PNG"}) {
-        SCOPED_TRACE(spalte);
-        QTemporaryDir dir;
-        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
-        ASSERT_TRUE(QFile::copy(db->pfad, kopie));
-        const Beschaedigung::Schaden schaden
-            = Beschaedigung::Vertauscht(kopie, s("Modelle"), s(spalte));
-        ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
-        const QString wert
-            = s("SELECT %1 FROM Modelle WHERE ID = '%2'").arg(s(spalte), inhalt.gleichLang.at(0));
-        const QByteArray gelesen = bytes(kopie, wert);
-        // What the damage did: other bytes in the middle, the length and the end as they were.
-        const QByteArray sound = bytes(db->pfad, wert);
-        ASSERT_NE(gelesen, sound);
-        ASSERT_EQ(gelesen.size(), sound.size());
-        ASSERT_EQ(gelesen.right(100), sound.right(100));
-        ASSERT_EQ(gelesen.left(1000), sound.left(1000));
+    for (const bool wurzel : {false, true})
+        for (const char *spalte : {"Bild1JPEG", "Bild1PNG"}) {
+            SCOPED_TRACE(spalte);
+            SCOPED_TRACE(wurzel ? "root lost" : "root read");
+            QTemporaryDir dir;
+            const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+            ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+            const Beschaedigung::Schaden schaden
+                = Beschaedigung::Vertauscht(kopie, s("Modelle"), s(spalte));
+            ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+            const QString wert = s("SELECT %1 FROM Modelle WHERE ID = '%2'")
+                                     .arg(s(spalte), inhalt.gleichLang.at(0));
+            const QByteArray gelesen = bytes(kopie, wert);
+            // What the damage did: other bytes in the middle, the length and the end as they were.
+            const QByteArray sound = bytes(db->pfad, wert);
+            ASSERT_NE(gelesen, sound);
+            ASSERT_EQ(gelesen.size(), sound.size());
+            ASSERT_EQ(gelesen.right(100), sound.right(100));
+            ASSERT_EQ(gelesen.left(1000), sound.left(1000));
+            if (wurzel) {
+                ASSERT_TRUE(Beschaedigung::Innen(kopie, s("Modelle")).ok());
+            }
 
-        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
-        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
-        ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
-        EXPECT_EQ(bytes(ziel, wert), gelesen) << "not kept as it was read";
-        EXPECT_EQ(b.bilder, heil.bilder);
-        EXPECT_EQ(Sammlung::Zaehle(ziel).bilder, heil.bilder);
-        const QString zeile
-            = name(a) + s(": ") + Rettung::ResBildBeschaedigt().replace(s("^1"), s("1"));
-        EXPECT_EQ(b.bilderBeschaedigt, QStringList {zeile});
-        EXPECT_TRUE(b.modelleFehlend.isEmpty() && b.modelleTeilweise.isEmpty()
-                    && b.sonstFehlend.isEmpty())
-            << Rettung::Fehlend(b).toStdString();
-        EXPECT_FALSE(b.AllesGelesen());
-        EXPECT_EQ(Rettung::Fehlend(b), Rettung::ResBeschaedigteBilder() + s("\r") + zeile);
-    }
+            const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+            const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+            ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+            EXPECT_EQ(bytes(ziel, wert), gelesen) << "not kept as it was read";
+            EXPECT_EQ(b.bilder, heil.bilder);
+            EXPECT_EQ(Sammlung::Zaehle(ziel).bilder, heil.bilder);
+            const QString zeile
+                = name(a) + s(": ") + Rettung::ResBildBeschaedigt().replace(s("^1"), s("1"));
+            EXPECT_EQ(b.bilderBeschaedigt, QStringList {zeile});
+            EXPECT_TRUE(b.modelleFehlend.isEmpty() && b.modelleTeilweise.isEmpty()
+                        && b.sonstFehlend.isEmpty())
+                << Rettung::Fehlend(b).toStdString();
+            EXPECT_FALSE(b.AllesGelesen());
+            EXPECT_EQ(Rettung::Fehlend(b), Rettung::ResBeschaedigteBilder() + s("\r") + zeile);
+        }
 }
 
 // What the rescue cannot give back is named by what still tells it apart, class first: a model
@@ -827,25 +833,28 @@ TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisag
     WechselUmgebung u;
     auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
     Sammlung::Fuelle(db->pfad, 200, true);
+    const auto hersteller = [](const QString &, int) {
+        return s("UPDATE Modelle SET Hersteller = Hersteller || ' neu' WHERE rowid % 5 = 0");
+    };
     struct Fall
     {
         const char *name;
         const char *seite; // the table or index whose older page stays
         std::function<QString(const QString &, int)> aenderung; // the write that is lost
+        bool blatt; // a leaf of models is lost too: their tree is made whole again
     } faelle[] = {
         {"a model deleted", "Modelle",
          [](const QString &pfad, int nr) {
              return s("DELETE FROM Modelle WHERE rowid = %1").arg(rowidsAuf(pfad, nr).at(1));
-         }},
+         },
+         false},
         // Every row agrees with the index, which holds one entry more: the deleted model's.
         {"a model deleted, its entry in the index of class, maker and item number still there",
          "ModelleBHA",
-         [](const QString &, int) { return s("DELETE FROM Modelle WHERE rowid = 7"); }},
+         [](const QString &, int) { return s("DELETE FROM Modelle WHERE rowid = 7"); }, false},
         // The index's first column agrees: only its others tell.
-        {"the makers changed", "ModelleBHA",
-         [](const QString &, int) {
-             return s("UPDATE Modelle SET Hersteller = Hersteller || ' neu' WHERE rowid % 5 = 0");
-         }},
+        {"the makers changed", "ModelleBHA", hersteller, false},
+        {"the makers changed, and a leaf of models lost", "ModelleBHA", hersteller, true},
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -862,12 +871,18 @@ TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisag
         ASSERT_NE(seite(kopie, nr), vorher) << "the write did not change the page";
         schreibeSeite(kopie, nr, vorher);
         ASSERT_NE(zeilen(kopie, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+        std::vector<int> beschaedigt {nr};
+        if (fall.blatt) {
+            const Beschaedigung::Schaden schaden = Beschaedigung::Blatt(kopie, s("Modelle"));
+            ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+            beschaedigt.insert(beschaedigt.end(), schaden.seiten.begin(), schaden.seiten.end());
+        }
 
         const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
         const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
         ASSERT_TRUE(b.ok) << b.fehler.toStdString();
         EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
-        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, {nr}));
+        EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, beschaedigt));
         const QString klassen = s("SELECT ID, Hersteller FROM Modelle ORDER BY ID");
         if (QLatin1String(fall.seite) == QLatin1String("ModelleBHA")) {
             EXPECT_EQ(zeilen(ziel, klassen), zeilen(heil, klassen));
@@ -924,6 +939,124 @@ TEST(Rettung, ModelsDeletedStayDeletedThoughTheFreedPagesStillHoldThem)
     ASSERT_TRUE(Beschaedigung::Seiten(kopie, wurzeln).ok());
 
     rettetAlles(heil, kopie, wurzeln, 150);
+}
+
+// Two rows of one key, as a page of random bytes can make one. Where the key's index still
+// holds the row whose key was written over by another's, the index decides: that model comes back
+// under its own key, from its entries. Where no index of the table can tell (their roots lost
+// too), the new file holds one of the two, and its key's index each key once.
+TEST(Rettung, OfTwoRowsOfOneKeyTheNewFileKeepsOne)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    const struct
+    {
+        const char *was;
+        bool indexeVerloren;
+        qint64 modelle;
+    } faelle[] = {
+        {"its indexes read", false, 200},
+        {"its indexes lost", true, 199},
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.was);
+        QTemporaryDir dir;
+        const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+        ASSERT_TRUE(QFile::copy(db->pfad, kopie));
+        // The key of a model on one leaf written over the key of a model on another, in place.
+        const auto erste = rowidsAuf(kopie,
+                                     Beschaedigung::BlattSeite(kopie, s("Modelle"), s("leaf"),
+                                                               Beschaedigung::Welche::Erste));
+        const int nr = Beschaedigung::BlattSeite(kopie, s("Modelle"));
+        const auto zweite = rowidsAuf(kopie, nr);
+        ASSERT_FALSE(erste.empty());
+        ASSERT_FALSE(zweite.empty());
+        const QString von
+            = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(erste.front()))
+                  .value(0);
+        const QString auf
+            = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(zweite.front()))
+                  .value(0);
+        ASSERT_EQ(von.size(), auf.size());
+        std::vector<int> wurzeln;
+        if (f.indexeVerloren)
+            for (const QString &index : zeilen(kopie,
+                                               s("SELECT name FROM sqlite_schema WHERE type = "
+                                                 "'index' AND tbl_name = 'Modelle'")))
+                wurzeln.push_back(Beschaedigung::Wurzel(kopie, index));
+        QByteArray bytes = seite(kopie, nr);
+        const qsizetype wo = bytes.indexOf(auf.toUtf8());
+        ASSERT_GE(wo, 0);
+        bytes.replace(wo, von.size(), von.toUtf8());
+        schreibeSeite(kopie, nr, bytes);
+        ASSERT_EQ(zahl(kopie,
+                       s("SELECT count(*) FROM (SELECT ID FROM Modelle NOT INDEXED GROUP BY "
+                         "ID HAVING count(*) > 1)")),
+                  1);
+        if (!wurzeln.empty()) {
+            ASSERT_TRUE(Beschaedigung::Seiten(kopie, wurzeln).ok());
+        }
+
+        const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+        const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+        ASSERT_TRUE(b.ok) << b.fehler.toStdString();
+        EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+        EXPECT_EQ(
+            zahl(ziel, s("SELECT count(*) FROM Modelle NOT INDEXED WHERE ID = '%1'").arg(von)), 1);
+        EXPECT_EQ(
+            zahl(ziel, s("SELECT count(*) FROM Modelle NOT INDEXED WHERE ID = '%1'").arg(auf)),
+            f.indexeVerloren ? 0 : 1);
+        EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), f.modelle);
+    }
+}
+
+// A file of the smallest pages and one of the largest: where a table's tree is made whole
+// again over its leaves and an index made anew, on many levels of small pages (every large value
+// and most index entries on pages of their own, the list of tables on several pages below the
+// first) or on few large ones, every row of an intact page comes back and the new file is sound.
+TEST(Rettung, AFileOfTheSmallestOrLargestPagesComesBackAsWell)
+{
+    WechselUmgebung u;
+    auto db = ProgrammDatenbank(gb::DBTyp::SQLite);
+    Sammlung::Fuelle(db->pfad, 200, true);
+    using Beschaedigung::Schaden;
+    const std::pair<const char *, std::function<Schaden(const QString &)>> schaeden[] = {
+        {"a leaf of models and one of the list's index",
+         [](const QString &pfad) {
+             Schaden s = Beschaedigung::Blatt(pfad, QStringLiteral("Modelle"));
+             s += Beschaedigung::Blatt(pfad, QStringLiteral("ModelleListe"));
+             return s;
+         }},
+        {"the models' root page",
+         [](const QString &pfad) { return Beschaedigung::Innen(pfad, QStringLiteral("Modelle")); }},
+    };
+    for (const int groesse : {512, 65536}) {
+        QTemporaryDir dir;
+        const QString heil = QDir(dir.path()).filePath(s("heil.rsd"));
+        ASSERT_TRUE(QFile::copy(db->pfad, heil));
+        {
+            gb::DatenbankPtr d = gb::Datenbank::OeffneSQLite(heil, false);
+            d->SQLExecute(s("PRAGMA page_size = %1").arg(groesse));
+            d->SQLExecute(s("VACUUM"));
+            d->Close();
+        }
+        ASSERT_EQ(Beschaedigung::SeitenGroesse(heil), groesse);
+        for (const auto &[name, schade] : schaeden) {
+            SCOPED_TRACE(std::to_string(groesse) + " " + name);
+            const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
+            QFile::remove(kopie);
+            ASSERT_TRUE(QFile::copy(heil, kopie));
+            const Schaden schaden = schade(kopie);
+            ASSERT_TRUE(schaden.ok()) << schaden.fehler.toStdString();
+            const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
+            Rettung::Entferne(ziel);
+            const Rettung::Bericht b = Rettung::Rette(kopie, ziel);
+            ASSERT_TRUE(b.ok) << b.fehler.toStdString() << " " << b.details.toStdString();
+            EXPECT_EQ(zeilen(ziel, s("PRAGMA integrity_check")), QStringList({s("ok")}));
+            EXPECT_TRUE(Rettungsmass::AllesZurueck(heil, ziel, schaden.seiten));
+        }
+    }
 }
 
 // A file upgraded from an older schema stores the rows of its models written before the upgrade
