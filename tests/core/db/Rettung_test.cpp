@@ -852,6 +852,14 @@ TEST(Rettung, AnOlderPageOfALostWriteBringsBackNothingDeletedAndNoIndexThatDisag
         {"a model deleted, its entry in the index of class, maker and item number still there",
          "ModelleBHA",
          [](const QString &, int) { return s("DELETE FROM Modelle WHERE rowid = 7"); }, false},
+        // Where the tree is made whole over the sound leaves, the index's entries are held
+        // against the rows one by one: only their count tells one more past the last row.
+        {"the last model deleted, its entry in that index still there, and a leaf of models lost",
+         "ModelleBHA",
+         [](const QString &, int) {
+             return s("DELETE FROM Modelle WHERE rowid = (SELECT max(rowid) FROM Modelle)");
+         },
+         true},
         // The index's first column agrees: only its others tell.
         {"the makers changed", "ModelleBHA", hersteller, false},
         {"the makers changed, and a leaf of models lost", "ModelleBHA", hersteller, true},
