@@ -1,11 +1,11 @@
 #include "support/Beschaedigung.h"
 #include "support/Dateien.h"
+#include "support/GemalterFortschritt.h"
 #include "support/Modal.h"
 #include "support/ModellFabrik.h"
 #include "support/Rettungsmass.h"
 #include "support/Sammlung.h"
 #include "support/Speicher.h"
-#include "support/GemalterFortschritt.h"
 #include "support/Stoerungen.h"
 #include "support/TestUmgebung.h"
 #include "support/TexteSichtbar.h"
@@ -1554,35 +1554,35 @@ TEST_F(StartTest, AfterTheDamagedFilesQuestionTheCopysListIsReadBesideTheWindow)
                    takt.start();
                    ticks = 0;
                });
-        Sobald([&] { return tor.Angekommen() == 1 && takt.isActive() && ticks >= 5; },
-               [&] {
-                   gehalten = true;
-                   EXPECT_EQ(tor.Nebenher(), 1);
-                   Modelle *m = Modelle::Offen();
-                   ASSERT_NE(m, nullptr);
-                   EXPECT_TRUE(Schreibschutz::Aktiv());
-                   EXPECT_TRUE(m->Liste().BautNebenher());
-                   EXPECT_TRUE(m->InArbeit()->isVisible());
-                   for (QPushButton *k :
-                        {m->Einfuegen(), m->Aendern(), m->Loeschen(), m->Kopieren()})
-                       EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
-                   // Nothing prints or exports the empty rows meanwhile.
-                   m->activateWindow();
-                   Menue::Aktualisiere();
-                   for (const char *name : {"AblageDrucken", "ExportierenDatei", "EditAlles"})
-                       EXPECT_FALSE(item(name)->Enabled()) << name;
-                   tor.Oeffne();
-                   Sobald([m] { return !m->Liste().BautNebenher(); },
-                          [&, m] {
-                              gelesen = true;
-                              EXPECT_GT(m->GetListAnzahl(), 150);
-                              EXPECT_NE(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad);
-                              EXPECT_FALSE(m->InArbeit()->isVisible());
-                              Menue::Aktualisiere();
-                              EXPECT_TRUE(item("ExportierenDatei")->Enabled());
-                              waehle("AblageBeenden");
-                          });
-               });
+        Sobald(
+            [&] { return tor.Angekommen() == 1 && takt.isActive() && ticks >= 5; },
+            [&] {
+                gehalten = true;
+                EXPECT_EQ(tor.Nebenher(), 1);
+                Modelle *m = Modelle::Offen();
+                ASSERT_NE(m, nullptr);
+                EXPECT_TRUE(Schreibschutz::Aktiv());
+                EXPECT_TRUE(m->Liste().BautNebenher());
+                EXPECT_TRUE(m->InArbeit()->isVisible());
+                for (QPushButton *k : {m->Einfuegen(), m->Aendern(), m->Loeschen(), m->Kopieren()})
+                    EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+                // Nothing prints or exports the empty rows meanwhile.
+                m->activateWindow();
+                Menue::Aktualisiere();
+                for (const char *name : {"AblageDrucken", "ExportierenDatei", "EditAlles"})
+                    EXPECT_FALSE(item(name)->Enabled()) << name;
+                tor.Oeffne();
+                Sobald([m] { return !m->Liste().BautNebenher(); },
+                       [&, m] {
+                           gelesen = true;
+                           EXPECT_GT(m->GetListAnzahl(), 150);
+                           EXPECT_NE(GlobaleDaten::OffeneDatenbank()->Pfad(), db->pfad);
+                           EXPECT_FALSE(m->InArbeit()->isVisible());
+                           Menue::Aktualisiere();
+                           EXPECT_TRUE(item("ExportierenDatei")->Enabled());
+                           waehle("AblageBeenden");
+                       });
+            });
     });
     EXPECT_TRUE(gehalten) << "the copy's list was not read beside the window";
     EXPECT_TRUE(gelesen);
@@ -1610,9 +1610,7 @@ TEST_F(StartTest, TheRescuesWindowIsInFrontFromBeforeItsWorkUntilItsEndBox)
         TestUmgebung::AntworteDatei(neu);
         // The question's box has gone, and the window system has not made another window
         // active yet.
-        TestUmgebung::WaehrendFrage([] {
-            QApplication::setActiveWindow(nullptr);
-        });
+        TestUmgebung::WaehrendFrage([] { QApplication::setActiveWindow(nullptr); });
         GemalterFortschritt fenster;
         gb::Werkstatt::SetzePruefung([&fenster](const QString &name) {
             if (name == QLatin1String("rescue"))
@@ -1622,12 +1620,16 @@ TEST_F(StartTest, TheRescuesWindowIsInFrontFromBeforeItsWorkUntilItsEndBox)
         int meldungenDann = -1;
         fenster.beimSchliessen = [&] {
             meldungenDann = int(TestUmgebung::Gesehen().meldungen.size());
-            const QStringList dort = QDir(ausgabe.path())
-                                         .entryList({QStringLiteral(".neu-*")},
-                                                    QDir::Files | QDir::Hidden);
+            // Made in a hidden folder of its own beside the chosen name.
+            const QStringList dort
+                = QDir(ausgabe.path())
+                      .entryList({QLatin1Char('.') + Programm::Name() + QStringLiteral("-*")},
+                                 QDir::Dirs | QDir::Hidden);
             if (dort.size() != 1)
                 return;
-            auto d = gb::Datenbank::OeffneSQLiteLesend(QDir(ausgabe.path()).filePath(dort.first()));
+            auto d = gb::Datenbank::OeffneSQLiteLesend(
+                QDir(QDir(ausgabe.path()).filePath(dort.first()))
+                    .filePath(QStringLiteral("neu.rsd")));
             gestempelt = DBAktualisieren::StempelAktuell(d.get());
             d->Close();
         };
