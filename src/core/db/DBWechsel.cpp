@@ -1,8 +1,8 @@
 #include "core/db/DBWechsel.h"
-#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBWechselServer.h"
 
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBAnlegenDialog.h"
 #include "core/db/DBPruefung.h"
