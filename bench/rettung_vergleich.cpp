@@ -4,7 +4,9 @@
 //
 //   bench_rettung_vergleich mache ORDNER [COLLECTION.rsd]
 //     the sound file ORDNER/heil.rsd (the tests' collection of 200 models with every kind of
-//     record, or a copy of the file given), a damaged copy of it for each kind of damage
+//     record, or a copy of the file given; for the tests' collection also another one made
+//     alike, ORDNER/andere.rsd, whose leaves go over its own), a damaged copy of it for each kind
+//     of damage
 //     (NAME.rsd, with the pages hit in NAME.seiten) and its rescue (NAME.gerettet.rsd, what
 //     the rescue said in NAME.bericht)
 //   bench_rettung_vergleich vergleiche ORDNER
@@ -83,6 +85,13 @@ bool heil(const QString &pfad, const QString &gegeben)
     return voll;
 }
 
+// The other collection whose leaves are written over the sound file's, where there is one.
+QString anderes(const QString &ordner)
+{
+    const QString pfad = QDir(ordner).filePath(s("andere.rsd"));
+    return QFileInfo::exists(pfad) ? pfad : QString();
+}
+
 int mache(const QString &ordner, const QString &gegeben)
 {
     QDir().mkpath(ordner);
@@ -93,7 +102,16 @@ int mache(const QString &ordner, const QString &gegeben)
         return 1;
     }
     sag(s("sound file: %1 (%2 pages)").arg(sound).arg(Beschaedigung::Seitenzahl(sound)));
-    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true)) {
+    // Another collection made alike, with IDs of its own, whose leaves fit the sound file's
+    // tables; a collection given has none such.
+    const QString andere = dir.filePath(s("andere.rsd"));
+    if (!gegeben.isEmpty())
+        entferne(andere);
+    else if (!heil(andere, {})) {
+        sag(s("no other collection at %1").arg(andere));
+        return 1;
+    }
+    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true, anderes(ordner))) {
         const QString name = QString::fromLatin1(fall.datei);
         const QString kopie = dir.filePath(name + s(".rsd"));
         const QString ziel = dir.filePath(name + s(".gerettet.rsd"));
@@ -212,15 +230,16 @@ int vergleiche(const QString &ordner)
     zeile({QString(), QString(), QString(), QString(), s("rows"), s("rows"), s("rows"), s("rec"),
            s("resc"), s("rec"), s("resc"), s("lacks"), s("sound"), s("rec"), s("resc"),
            s("lacks")});
-    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true)) {
+    for (const Beschaedigung::Fall &fall : Beschaedigung::Faelle(true, anderes(ordner))) {
         const QString name = QString::fromLatin1(fall.datei);
-        const QString seitenText = lies(dir.filePath(name + s(".seiten")));
-        if (seitenText.isEmpty()) {
+        // A damaged header hits no page: its list is empty, every row's page intact.
+        const QString seitenDatei = dir.filePath(name + s(".seiten"));
+        if (!QFileInfo::exists(seitenDatei)) {
             zeile({name, s("(no copy)")});
             continue;
         }
         std::vector<int> seiten;
-        for (const QString &t : seitenText.split(QLatin1Char('\n')))
+        for (const QString &t : lies(seitenDatei).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             seiten.push_back(t.toInt());
         const Rettungsmass::Erwartung soll = Rettungsmass::Erwarte(sound, seiten);
         const QString gerettet = dir.filePath(name + s(".gerettet.rsd"));

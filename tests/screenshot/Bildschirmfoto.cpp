@@ -588,6 +588,11 @@ QString rettungsBericht(const QString &kopf)
                               QStringLiteral("37806"), {})
         + QStringLiteral(": ")
         + Rettung::ResBild().replace(QStringLiteral("^1"), QStringLiteral("2"))
+        + QStringLiteral("\r\r") + Rettung::ResBeschaedigteBilder() + QStringLiteral("\r")
+        + Rettung::ModellName(QStringLiteral("E 94"), QStringLiteral("DB"),
+                              QStringLiteral("39220"), {})
+        + QStringLiteral(": ")
+        + Rettung::ResBildBeschaedigt().replace(QStringLiteral("^1"), QStringLiteral("1"))
         + QStringLiteral("\r\r") + Rettung::ResFehlendSonst() + QStringLiteral("\r")
         + StringUtils::ErsetzeText(Rettung::ResAnzahl(), QStringLiteral("2"),
                                    QCoreApplication::translate("Rettung", "spare parts")));
