@@ -1,5 +1,6 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAktualisierenIntern.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
