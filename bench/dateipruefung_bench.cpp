@@ -16,6 +16,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 namespace {
 
 const Sammlungen::Art *arten[] = {&Sammlungen::K100Eins, &Sammlungen::K100Ohne};
@@ -52,8 +54,9 @@ void BM_QuickCheck(benchmark::State &state)
     state.SetLabel(art.name);
 }
 
-// The start's check as it runs now: quick_check and the tables against their indexes.
-void BM_Pruefe(benchmark::State &state)
+// One of the start's checks on the sound file, which must find it sound.
+void pruefeHeil(benchmark::State &state,
+                const std::function<DBPruefung::Befund(gb::Datenbank &, QString *)> &pruefe)
 {
     const Sammlungen::Art &art = *arten[state.range(0)];
     const QString datei = Sammlungen::Datei(art);
@@ -63,7 +66,7 @@ void BM_Pruefe(benchmark::State &state)
         state.PauseTiming();
         gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(datei);
         state.ResumeTiming();
-        befund = DBPruefung::Pruefe(*db, &text);
+        befund = pruefe(*db, &text);
         state.PauseTiming();
         if (!BenchMain::Gleich(state, modelle(*db), qint64(art.modelle), QStringLiteral("models")))
             return;
@@ -75,27 +78,18 @@ void BM_Pruefe(benchmark::State &state)
     state.SetLabel(art.name);
 }
 
+// The start's check as it runs now: quick_check and the tables against their indexes.
+void BM_Pruefe(benchmark::State &state)
+{
+    pruefeHeil(state,
+               [](gb::Datenbank &db, QString *text) { return DBPruefung::Pruefe(db, text); });
+}
+
 // The tables against their indexes alone.
 void BM_PruefeIndexe(benchmark::State &state)
 {
-    const Sammlungen::Art &art = *arten[state.range(0)];
-    const QString datei = Sammlungen::Datei(art);
-    DBPruefung::Befund befund = DBPruefung::Befund::Ungeprueft;
-    QString text;
-    for (auto _ : state) {
-        state.PauseTiming();
-        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(datei);
-        state.ResumeTiming();
-        befund = DBPruefung::PruefeIndexe(*db, &text);
-        state.PauseTiming();
-        if (!BenchMain::Gleich(state, modelle(*db), qint64(art.modelle), QStringLiteral("models")))
-            return;
-        db->Close();
-        state.ResumeTiming();
-    }
-    BenchMain::Pruefe(state, befund == DBPruefung::Befund::Heil,
-                      QStringLiteral("not found sound: ") + text);
-    state.SetLabel(art.name);
+    pruefeHeil(state,
+               [](gb::Datenbank &db, QString *text) { return DBPruefung::PruefeIndexe(db, text); });
 }
 
 } // namespace

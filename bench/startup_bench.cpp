@@ -39,6 +39,19 @@
 
 namespace {
 
+// The connection file in the program's home: the local file pfad, as a start writes it.
+void schreibeVerbindung(const QString &home, const QString &pfad)
+{
+    Verbindungsdatei::Felder f;
+    f.typ = 3;
+    f.pfad = pfad;
+    QByteArray daten;
+    if (!Verbindungsdatei::Schreibe(f, daten)
+        || !Verbindungsdatei::SchreibeDatei(QDir(home).filePath(QStringLiteral("Gleisbuch.ini")),
+                                            daten))
+        qFatal("no connection file");
+}
+
 struct Sammlung
 {
     std::unique_ptr<QTemporaryDir> dir;
@@ -95,14 +108,7 @@ Sammlung &sammlung(int n)
         const auto offen = Sammlungen::OeffneDatei(pfad);
         offen->vor->SetLinuxDistribution(offen->vor->GetLinuxDistribution());
     }
-    Verbindungsdatei::Felder f;
-    f.typ = 3;
-    f.pfad = pfad;
-    QByteArray daten;
-    if (!Verbindungsdatei::Schreibe(f, daten)
-        || !Verbindungsdatei::SchreibeDatei(QDir(s.home).filePath(QStringLiteral("Gleisbuch.ini")),
-                                            daten))
-        qFatal("no connection file");
+    schreibeVerbindung(s.home, pfad);
     return alle.emplace(n, std::move(s)).first->second;
 }
 
@@ -259,14 +265,7 @@ Beschaedigt &beschaedigt(const Sammlungen::Art &art)
         const auto offen = Sammlungen::OeffneDatei(pfad);
         offen->vor->SetLinuxDistribution(offen->vor->GetLinuxDistribution());
     }
-    Verbindungsdatei::Felder f;
-    f.typ = 3;
-    f.pfad = pfad;
-    QByteArray daten;
-    if (!Verbindungsdatei::Schreibe(f, daten)
-        || !Verbindungsdatei::SchreibeDatei(QDir(b.home).filePath(QStringLiteral("Gleisbuch.ini")),
-                                            daten))
-        qFatal("no connection file");
+    schreibeVerbindung(b.home, pfad);
     // Used once: the windows' state is in the file, so the next start writes nothing.
     {
         QTimer::singleShot(0, [] { Hooks::RequestQuit(); });

@@ -548,6 +548,93 @@ Schaden Fremd(const QString &pfad, const QString &anderes, const QString &name, 
     return s;
 }
 
+Schaden ErsterWert(const QString &pfad, const QString &name, const QByteArray &alt,
+                   const QByteArray &neu)
+{
+    Schaden s;
+    const int groesse = groesseAusKopf(pfad);
+    if (groesse < 512 || alt.size() != neu.size() || alt.isEmpty()) {
+        s.fehler = QStringLiteral("%1 cannot be written as %2 in place")
+                       .arg(QString::fromUtf8(alt), QString::fromUtf8(neu));
+        return s;
+    }
+    std::vector<int> seiten;
+    try {
+        gb::DatenbankPtr db = gb::Datenbank::OeffneSQLiteLesend(pfad);
+        gb::RowSet rs = db->SQLSelect(QStringLiteral("SELECT pageno FROM dbstat WHERE name = ? AND "
+                                                     "pagetype IN ('leaf', 'internal') ORDER BY "
+                                                     "pageno"),
+                                      {name});
+        for (; !rs.AfterLastRow(); rs.MoveNext())
+            seiten.push_back(rs.Value(0).toInt());
+        rs.Close();
+        db->Close();
+    } catch (const gb::DBFehler &e) {
+        s.fehler = e.message();
+        return s;
+    }
+    // The serial type of a text as long as alt.
+    const quint64 typ = 13 + 2 * quint64(alt.size());
+    for (const int nr : seiten) {
+        QByteArray bytes = seite(pfad, nr, groesse);
+        const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+        const qsizetype n = bytes.size();
+        const qsizetype kopf = nr == 1 ? 100 : 0;
+        const auto varint = [&](qsizetype &i, quint64 &v) {
+            v = 0;
+            for (int k = 0; k < 9 && i < n; ++k) {
+                const uchar b = p[i++];
+                if (k == 8) {
+                    v = (v << 8) | b;
+                    return true;
+                }
+                v = (v << 7) | (b & 0x7f);
+                if (!(b & 0x80))
+                    return true;
+            }
+            return false;
+        };
+        if (n != groesse || kopf + 12 > n)
+            continue;
+        // Index pages (interior 2, leaf 10) and leaves of table rows (13): a table's interior
+        // page holds no records.
+        const uchar art = p[kopf];
+        if (art != 2 && art != 10 && art != 13)
+            continue;
+        const qsizetype zeiger = kopf + (art == 2 ? 12 : 8);
+        const int zellen = (p[kopf + 3] << 8) | p[kopf + 4];
+        bool geschrieben = false;
+        for (int z = 0; z < zellen && zeiger + 2 * z + 1 < n; ++z) {
+            qsizetype i = (p[zeiger + 2 * z] << 8) | p[zeiger + 2 * z + 1];
+            if (art == 2)
+                i += 4; // the child's page
+            quint64 laenge = 0, rowid = 0, kopfLaenge = 0, erster = 0;
+            if (!varint(i, laenge) || (art == 13 && !varint(i, rowid)))
+                continue;
+            const qsizetype satz = i;
+            if (!varint(i, kopfLaenge) || !varint(i, erster) || erster != typ
+                || satz + qsizetype(kopfLaenge) + alt.size() > n)
+                continue;
+            const qsizetype wert = satz + qsizetype(kopfLaenge);
+            if (QByteArrayView(bytes.constData() + wert, alt.size()) != alt)
+                continue;
+            bytes.replace(wert, neu.size(), neu);
+            p = reinterpret_cast<const uchar *>(bytes.constData());
+            geschrieben = true;
+        }
+        if (!geschrieben)
+            continue;
+        s.fehler = schreibe(pfad, nr, groesse, 0, bytes);
+        if (!s.ok())
+            return s;
+        s.seiten.push_back(nr);
+    }
+    if (s.seiten.empty())
+        s.fehler
+            = QStringLiteral("no record of %1 holds %2 first").arg(name, QString::fromUtf8(alt));
+    return s;
+}
+
 QStringList FremdeTabellen()
 {
     return {QStringLiteral("Modelle"),     QStringLiteral("Historie"),

@@ -216,6 +216,13 @@ Schaden Bildende(const QString &pfad, const QString &tabelle, const QString &spa
 Schaden Fremd(const QString &pfad, const QString &anderes, const QString &name,
               Welche welche = Welche::Zweite);
 
+// The text alt, where a record of the table or index name holds it as its first value (a row's
+// key, and its entries in the indexes that begin with the key), written as neu of the same
+// length, in place: every cell as long as it was, the pages' structure as it was. seiten: the
+// pages written; fehler where none holds it.
+Schaden ErsterWert(const QString &pfad, const QString &name, const QByteArray &alt,
+                   const QByteArray &neu);
+
 // A kind of damage a rescue is measured on, done to a copy of a collection that Sammlung::Fuelle
 // made with every kind of record.
 struct Fall

@@ -1,6 +1,6 @@
 #include "support/Sammlung.h"
 
-#include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/HilfsroutinenBilder.h"
 #include "support/Foto.h"
 #include "support/ModellFabrik.h"

@@ -3,13 +3,10 @@
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/DBSperre.h"
-#include "core/db/DBWechsel.h"
 #include "core/db/Dialekt.h"
 #include "core/db/Hilfsroutinen.h"
-#include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
-#include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
@@ -27,13 +24,6 @@
 namespace DBAnlegen {
 
 namespace {
-
-// The filter of the save dialog for a new database file.
-QString dateiFilter()
-{
-    FileTypes::Initialize();
-    return FileTypes::DialogFilter(QStringLiteral("Datenbank"));
-}
 
 // Two names of one file; for a file that does not exist yet only the absolute paths count.
 bool gleicheDatei(const QString &a, const QString &b)
@@ -113,34 +103,6 @@ QString AddSQLitePrimary(int typ, const QString &spalten)
 }
 
 // ---------------------------------------------------------------------------------------------
-
-bool DBAnlegen(int typ)
-{
-    const QString pfad = Hooks::SaveFile(QString(), DBWechsel::DialogOrdner(),
-                                         Resourcen::ResDBName(), dateiFilter());
-    if (pfad.isEmpty())
-        return false;
-    // Held from before the old file is replaced until the new database closes.
-    const auto sperre = DBSperre::Nimm(pfad);
-    if (!sperre) {
-        DBSperre::MeldeZweiteKopie(pfad, bool(GlobaleDaten::OffeneDatenbank()));
-        return false;
-    }
-    if (!DBAnlegen(pfad, typ))
-        return false;
-    // The new file has taken the name: the same lock now holds it instead of the old one.
-    DBSperre::Nimm(pfad);
-    gb::DatenbankPtr neu;
-    try {
-        neu = gb::Datenbank::OeffneSQLite(GlobaleDaten::DatenbankPfad, false);
-    } catch (const gb::DBFehler &e) {
-        Debug::SchreibeDebug(e.message());
-        return false;
-    }
-    neu->HalteSperre(*sperre);
-    GlobaleDaten::SetzeOffeneDatenbank(neu);
-    return true;
-}
 
 bool DBAnlegen(const QString &pfad, int typ)
 {

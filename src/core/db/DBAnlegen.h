@@ -14,12 +14,6 @@ namespace DBAnlegen {
 
 // --- Creation -------------------------------------------------------------------------------
 
-// Asks for a new database file (save dialog), creates and fills it and makes it the open
-// database (GlobaleDaten::OffeneDatenbank(), its path in GlobaleDaten::DatenbankPfad). False when
-// the user cancelled or any step failed; the previous database then stays open. The kind of the
-// open database is the caller's to set.
-bool DBAnlegen(int typ);
-
 // Creates a new SQLite file at pfad (an existing file there is replaced) and fills it; on
 // success its native path goes to GlobaleDaten::DatenbankPfad. Refuses the file of the open
 // database.

@@ -1,7 +1,9 @@
 #include "core/db/DBPruefung.h"
 
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/Dialekt.h"
+#include "core/db/RettungOeffnen.h"
 #include "core/db/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBSperre.h"
-#include "core/db/Rettung.h"
+#include "core/db/RettungOeffnen.h"
 #include "framework/Datenbank.h"
 
 #include <QString>

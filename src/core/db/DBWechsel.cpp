@@ -2,7 +2,9 @@
 #include "core/db/DBWechselServer.h"
 
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBAnlegen.h"
+#include "core/db/DBAnlegenDialog.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBStoerung.h"

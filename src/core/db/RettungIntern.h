@@ -66,10 +66,13 @@ struct Indexstand
     std::vector<size_t> kurz;
     std::vector<Eintrag> eintraege; // by row ID, one each
     bool ganz = false; // its tree walked whole and every entry read
+    // No two of its entries hold one key (none of its values null), as the library's rule for a
+    // unique index (Karte::Objekt::eindeutig) has it; every other index's is true.
+    bool einmal = true;
     qint64 abweichend = 0; // rows taken that it does not hold as they are
     // Read whole and agreeing with every row taken (those rebuilt from the indexes too), column
-    // for column: the library may copy it with its table, also with a table whose tree is made
-    // whole again; any other is made anew from the rows.
+    // for column, each key once where it is unique: the library may copy it with its table, also
+    // with a table whose tree is made whole again; any other is made anew from the rows.
     bool stimmt = false;
 };
 
@@ -90,8 +93,9 @@ struct Tabellenstand
     std::vector<Zeile> zeilen; // by row ID
     bool seitenFehlen = false; // pages of its rows could not be read
     qint64 verloren = 0; // rows read without a column they cannot do without
-    // Its tree, its rows and their large values read whole and agreeing with its indexes: the
-    // library may copy it as it is, with each index that agrees (Indexstand::stimmt).
+    // Its tree, its rows and their large values read whole and agreeing with its indexes, no
+    // key twice among them: the library may copy it as it is, with each index that agrees
+    // (Indexstand::stimmt).
     bool ganz = false;
     // The pictures of its rows whose bytes their decoder finds damaged, kept as they read
     // (PruefeBilder): by row ID, the file's column of each.
@@ -214,6 +218,9 @@ private:
     bool gleichInAllen(const Indexstand &i, const Seiten::Nutzlast &zeile,
                        const Seiten::Nutzlast &eintrag, const Notizen &nb) const;
     bool geht() const { return !m_weiter || m_weiter(); }
+    // Whether no two entries of the index hold one key (Indexstand::einmal); on any thread, the
+    // map only read.
+    bool jederSchluesselEinmal(const Indexstand &i) const;
 
     // How many of a few of the rows of a page the table's indexes hold as they are; nb is the
     // scratch space of the thread it runs on.

@@ -237,6 +237,9 @@ void Karte::liesSchema()
                 // An automatic index has no statement: it holds the table's key.
                 if (!sql.isEmpty() && !IndexSpalten(sql, o.spalten))
                     continue;
+                o.eindeutig = sql.isEmpty()
+                    || sql.simplified().startsWith(QLatin1String("CREATE UNIQUE "),
+                                                   Qt::CaseInsensitive);
             } else {
                 continue;
             }

@@ -37,6 +37,9 @@ struct Objekt
     QStringList typen;
     // The columns of a table's key (its PRIMARY KEY clause), which its automatic index holds.
     QStringList schluessel;
+    // An index that holds each of its keys once: the automatic index of a table's key, or one
+    // its statement makes UNIQUE.
+    bool eindeutig = false;
 };
 
 // What the walk of one tree from its root found.

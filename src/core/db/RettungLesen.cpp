@@ -4,10 +4,12 @@
 #include "framework/Datenbank.h"
 #include "framework/Werkstatt.h"
 
+#include <QHashFunctions>
 #include <QSet>
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <deque>
 #include <limits>
 #include <optional>
@@ -412,6 +414,8 @@ void Leser::LiesIndexe()
             }
             i.eintraege.push_back(*eintraege[folge[k].second]);
         }
+        if (i.objekt->eindeutig)
+            i.einmal = jederSchluesselEinmal(i);
     };
     gb::Werkstatt werkstatt({QStringLiteral("rescue index order"), 0, 0, {}});
     std::vector<gb::Zusage<gb::Erledigt>> zusagen;
@@ -810,8 +814,16 @@ void Leser::PruefeGegenIndexe()
             if (z.verglichen ? !z.wieInDatei : !m_karte.KetteGanz(z.ort) || !BilderGanz(t, z))
                 t.ganz = false;
         }
-        for (Indexstand &i : t.indexe)
+        for (Indexstand &i : t.indexe) {
             i.stimmt = voll && i.ganz && i.abweichend == 0 && i.eintraege.size() == t.zeilen.size();
+            // Agreeing with every row, a unique index that holds a key twice tells that two rows
+            // hold it: the library's copy as it is keeps both, where it refuses the second
+            // anywhere else.
+            if (i.stimmt && !i.einmal) {
+                i.stimmt = false;
+                t.ganz = false;
+            }
+        }
         if (t.seitenFehlen)
             t.ganz = false;
     }
@@ -1010,7 +1022,7 @@ void Leser::VergleicheIndexe()
         std::vector<size_t> moeglich;
         for (size_t k = 0; k < t.indexe.size(); ++k) {
             Indexstand &i = t.indexe[k];
-            i.stimmt = i.ganz && i.eintraege.size() == t.zeilen.size()
+            i.stimmt = i.ganz && i.einmal && i.eintraege.size() == t.zeilen.size()
                 && std::equal(i.eintraege.begin(), i.eintraege.end(), t.zeilen.begin(),
                               [](const Eintrag &e, const Zeile &z) { return e.rowid == z.rowid; });
             if (i.stimmt)
@@ -1097,6 +1109,74 @@ void Leser::VergleicheIndexe()
         for (size_t m = 0; m < moeglich.size(); ++m)
             t.indexe[moeglich[m]].stimmt = stimmt[m].load() && geht();
     }
+}
+
+bool Leser::jederSchluesselEinmal(const Indexstand &i) const
+{
+    // Each entry's key as a number that equal keys share, sorted, and only the entries of one
+    // number compared value for value: a sort of the entries themselves would compare each
+    // entry's values many times.
+    const size_t spalten = i.spalten.size();
+    const Seiten::Datei &datei = m_karte.Datei();
+    QByteArray puffer;
+    Seiten::Kopf kopf;
+    const auto lies = [&](const Eintrag &e, QByteArray &p, Seiten::Kopf &k) {
+        const Seiten::Nutzlast n = datei.LiesNutzlast(
+            e.zelle, p, [&](quint32 s) { return m_karte.GehoertZu(s, e.ort); });
+        if (!n.Ganz() || !Seiten::LiesKopf(n.bytes, n.laenge, k) || k.typen.size() != spalten + 1)
+            return QByteArrayView();
+        return n.bytes;
+    };
+    std::vector<std::pair<size_t, size_t>> schluessel;
+    schluessel.reserve(i.eintraege.size());
+    for (size_t k = 0; k < i.eintraege.size(); ++k) {
+        const QByteArrayView n = lies(i.eintraege[k], puffer, kopf);
+        if (n.isNull())
+            continue;
+        size_t h = 0;
+        bool null = false;
+        for (size_t c = 0; c < spalten && !null; ++c) {
+            const quint64 typ = kopf.typen[c];
+            const char *p = n.data() + kopf.anfang[c];
+            null = typ == 0;
+            if (typ >= 12) {
+                h = qHashMulti(h, typ, QByteArrayView(p, Seiten::WertLaenge(typ)));
+                continue;
+            }
+            // A number as GleicherWert compares it, the one zero for both of its signs.
+            const Wert w = Seiten::LiesWert(typ, p);
+            double d = w.typ == Wert::Typ::Ganz ? double(w.ganz) : w.gleit;
+            if (d == 0)
+                d = 0;
+            h = qHashMulti(h, std::bit_cast<quint64>(d));
+        }
+        // Keys with a null value may be many, as the library allows them.
+        if (!null)
+            schluessel.emplace_back(h, k);
+    }
+    std::sort(schluessel.begin(), schluessel.end());
+    QByteArray andererPuffer;
+    Seiten::Kopf andererKopf;
+    for (size_t von = 0, bis = 0; von < schluessel.size(); von = bis) {
+        for (bis = von + 1; bis < schluessel.size(); ++bis)
+            if (schluessel[bis].first != schluessel[von].first)
+                break;
+        for (size_t x = von; x + 1 < bis; ++x) {
+            const QByteArrayView a = lies(i.eintraege[schluessel[x].second], puffer, kopf);
+            for (size_t y = x + 1; y < bis; ++y) {
+                const QByteArrayView b
+                    = lies(i.eintraege[schluessel[y].second], andererPuffer, andererKopf);
+                bool gleich = !a.isNull() && !b.isNull();
+                for (size_t c = 0; gleich && c < spalten; ++c)
+                    gleich = Seiten::GleicherWert(kopf.typen[c], a.data() + kopf.anfang[c],
+                                                  andererKopf.typen[c],
+                                                  b.data() + andererKopf.anfang[c]);
+                if (gleich)
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool Leser::haeltSo(const Indexstand &i, const Eintrag &e, const Zeile &z,

@@ -1,14 +1,16 @@
 // The rescue of a damaged file as the run uses it: the read-only run over a readable copy, and
 // the new database to go on with.
 
-#include "core/db/Rettung.h"
+#include "core/db/RettungOeffnen.h"
 
 #include "core/db/Auflistung.h"
-#include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBWechsel.h"
+#include "core/db/Rettung.h"
 #include "core/db/RettungsOrdner.h"
 #include "core/db/Schreibschutz.h"
+#include "core/db/SchreibschutzLuecken.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"

@@ -1,6 +1,6 @@
 #include "core/dbadmin/DBKopieren.h"
 
-#include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBSchema.h"
 #include "core/db/DBStoerung.h"
 #include "core/db/DBWechsel.h"

@@ -1,6 +1,7 @@
 #include "core/dbadmin/ImportDB.h"
 
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/db/DBSperre.h"

@@ -1,6 +1,6 @@
 #include "core/exchange/Export.h"
 
-#include "core/db/Schreibschutz.h"
+#include "core/db/SchreibschutzLuecken.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportIntern.h"
 #include "core/prefs/FileTypes.h"

@@ -1,6 +1,6 @@
 #include "core/exchange/ExportDB.h"
 
-#include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/Dialekt.h"
 #include "core/db/Schreibschutz.h"

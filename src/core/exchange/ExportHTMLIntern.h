@@ -4,7 +4,7 @@
 // core/exchange/ExportHTML*.cpp include it. The public side is ExportHTML.h.
 
 #include "core/db/DBInterface.h"
-#include "core/db/Schreibschutz.h"
+#include "core/db/SchreibschutzLuecken.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportIntern.h"

@@ -4,6 +4,7 @@
 #include "core/db/HilfsroutinenBilder.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/db/Schreibschutz.h"
+#include "core/db/SchreibschutzLuecken.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportIntern.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/Schreibschutz.h"
+#include "core/db/SchreibschutzLuecken.h"
 #include "core/mainlist/ListenQuelle.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/db/DBInterface.h"
 #include "core/db/HilfsroutinenBilder.h"
-#include "core/db/Schreibschutz.h"
+#include "core/db/SchreibschutzLuecken.h"
 #include "core/output/SteckbriefBilder.h"
 
 #include <QColor>

@@ -7,7 +7,7 @@
 #include "core/db/HilfsroutinenSystem.h"
 #include "core/db/HilfsroutinenVorgaben.h"
 #include "core/db/HilfsroutinenWartung.h"
-#include "core/db/Rettung.h"
+#include "core/db/RettungOeffnen.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/exchange/ExportDB.h"

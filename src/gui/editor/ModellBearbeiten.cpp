@@ -4,6 +4,7 @@
 #include "core/db/DBStoerung.h"
 #include "core/db/Hilfsroutinen.h"
 #include "core/db/Schreibschutz.h"
+#include "core/db/SchreibschutzLuecken.h"
 #include "core/dbadmin/Ausweichkopie.h"
 #include "core/exchange/ExportXML.h"
 #include "core/modeleditor/BildSlots.h"

@@ -3,6 +3,7 @@
 
 #include "core/db/Dialekt.h"
 #include "core/db/Schreibschutz.h"
+#include "core/db/SchreibschutzLuecken.h"
 #include "core/mainlist/ModellListeEreignisse.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ListenSpalten.h"

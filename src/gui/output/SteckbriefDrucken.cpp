@@ -1,6 +1,6 @@
 #include "gui/output/SteckbriefDrucken.h"
 
-#include "core/db/Schreibschutz.h"
+#include "core/db/SchreibschutzLuecken.h"
 #include "core/output/Steckbrief.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"

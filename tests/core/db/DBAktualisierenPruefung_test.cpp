@@ -5,6 +5,7 @@
 #include "AlteSchemata.h"
 
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/util/StringUtils.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBSchemaNummer.h"

@@ -2,6 +2,7 @@
 #include "support/TestUmgebung.h"
 
 #include "core/db/DBAnlegen.h"
+#include "core/db/DBAnlegenDialog.h"
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/prefs/GlobaleDaten.h"

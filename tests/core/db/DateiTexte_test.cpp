@@ -2,6 +2,7 @@
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSperre.h"
 #include "core/db/Rettung.h"
+#include "core/db/RettungOeffnen.h"
 #include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/prefs/Resourcen.h"

@@ -3,7 +3,7 @@
 
 #include "AlteSchemata.h"
 
-#include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/GlobaleDaten.h"

@@ -1,5 +1,6 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAktualisierenIntern.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSchema.h"
 #include "core/db/DBSchemaNummer.h"
@@ -952,7 +953,10 @@ TEST(Rettung, ModelsDeletedStayDeletedThoughTheFreedPagesStillHoldThem)
 // Two rows of one key, as a page of random bytes can make one. Where the key's index still
 // holds the row whose key was written over by another's, the index decides: that model comes back
 // under its own key, from its entries. Where no index of the table can tell (their roots lost
-// too), the new file holds one of the two, and its key's index each key once.
+// too), the new file holds one of the two, and its key's index each key once. Where the entries
+// of that row were written over with its key as well, every index agrees with the rows and holds
+// the key twice: the new file holds one of the two, as where the library refuses a key's second
+// row, also where a leaf lost too leaves the table to be copied from an image of the file.
 TEST(Rettung, OfTwoRowsOfOneKeyTheNewFileKeepsOne)
 {
     WechselUmgebung u;
@@ -962,48 +966,101 @@ TEST(Rettung, OfTwoRowsOfOneKeyTheNewFileKeepsOne)
     {
         const char *was;
         bool indexeVerloren;
+        bool eintraegeAuch; // the row's entries written over with the key too
+        bool blattVerloren; // and the models' last leaf overwritten
         qint64 modelle;
     } faelle[] = {
-        {"its indexes read", false, 200},
-        {"its indexes lost", true, 199},
+        {"its indexes read", false, false, false, 200},
+        {"its indexes lost", true, false, false, 199},
+        {"its entries written over too", false, true, false, 199},
+        {"its entries written over too, and a leaf lost", false, true, true, 199},
     };
     for (const auto &f : faelle) {
         SCOPED_TRACE(f.was);
         QTemporaryDir dir;
         const QString kopie = QDir(dir.path()).filePath(s("kopie.rsd"));
         ASSERT_TRUE(QFile::copy(db->pfad, kopie));
-        // The key of a model on one leaf written over the key of a model on another, in place.
-        const auto erste = rowidsAuf(kopie,
-                                     Beschaedigung::BlattSeite(kopie, s("Modelle"), s("leaf"),
-                                                               Beschaedigung::Welche::Erste));
-        const int nr = Beschaedigung::BlattSeite(kopie, s("Modelle"));
-        const auto zweite = rowidsAuf(kopie, nr);
-        ASSERT_FALSE(erste.empty());
-        ASSERT_FALSE(zweite.empty());
-        const QString von
-            = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(erste.front()))
-                  .value(0);
-        const QString auf
-            = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(zweite.front()))
-                  .value(0);
-        ASSERT_EQ(von.size(), auf.size());
-        std::vector<int> wurzeln;
-        if (f.indexeVerloren)
+        QString von;
+        QString auf;
+        if (f.eintraegeAuch) {
+            // Two keys next to each other in the key's order, the second of the higher row ID:
+            // written as the first, every index stays in its order and holds the first twice.
+            const QStringList ids = zeilen(kopie, s("SELECT ID, rowid FROM Modelle ORDER BY ID"));
+            for (qsizetype k = 1; k < ids.size() && von.isEmpty(); ++k) {
+                const QStringList a = ids.at(k - 1).split(QLatin1Char('|'));
+                const QStringList b = ids.at(k).split(QLatin1Char('|'));
+                if (a.at(0).size() == b.at(0).size()
+                    && a.at(1).toLongLong() < b.at(1).toLongLong()) {
+                    von = a.at(0);
+                    auf = b.at(0);
+                }
+            }
+            ASSERT_FALSE(von.isEmpty());
+            int indexe = 0;
+            ASSERT_TRUE(
+                Beschaedigung::ErsterWert(kopie, s("Modelle"), auf.toUtf8(), von.toUtf8()).ok());
             for (const QString &index : zeilen(kopie,
                                                s("SELECT name FROM sqlite_schema WHERE type = "
                                                  "'index' AND tbl_name = 'Modelle'")))
-                wurzeln.push_back(Beschaedigung::Wurzel(kopie, index));
-        QByteArray bytes = seite(kopie, nr);
-        const qsizetype wo = bytes.indexOf(auf.toUtf8());
-        ASSERT_GE(wo, 0);
-        bytes.replace(wo, von.size(), von.toUtf8());
-        schreibeSeite(kopie, nr, bytes);
+                indexe += Beschaedigung::ErsterWert(kopie, index, auf.toUtf8(), von.toUtf8()).ok();
+            // The key's own, its copy and the list's.
+            EXPECT_EQ(indexe, 3);
+            EXPECT_EQ(zeilen(kopie, s("PRAGMA integrity_check")),
+                      QStringList({s("non-unique entry in index sqlite_autoindex_Modelle_1")}));
+        } else {
+            // The key of a model on one leaf written over the key of a model on another, in
+            // place.
+            const auto erste = rowidsAuf(kopie,
+                                         Beschaedigung::BlattSeite(kopie, s("Modelle"), s("leaf"),
+                                                                   Beschaedigung::Welche::Erste));
+            const int nr = Beschaedigung::BlattSeite(kopie, s("Modelle"));
+            const auto zweite = rowidsAuf(kopie, nr);
+            ASSERT_FALSE(erste.empty());
+            ASSERT_FALSE(zweite.empty());
+            von = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(erste.front()))
+                      .value(0);
+            auf = zeilen(kopie, s("SELECT ID FROM Modelle WHERE rowid = %1").arg(zweite.front()))
+                      .value(0);
+            ASSERT_EQ(von.size(), auf.size());
+            std::vector<int> wurzeln;
+            if (f.indexeVerloren)
+                for (const QString &index : zeilen(kopie,
+                                                   s("SELECT name FROM sqlite_schema WHERE type = "
+                                                     "'index' AND tbl_name = 'Modelle'")))
+                    wurzeln.push_back(Beschaedigung::Wurzel(kopie, index));
+            QByteArray bytes = seite(kopie, nr);
+            const qsizetype wo = bytes.indexOf(auf.toUtf8());
+            ASSERT_GE(wo, 0);
+            bytes.replace(wo, von.size(), von.toUtf8());
+            schreibeSeite(kopie, nr, bytes);
+            if (!wurzeln.empty()) {
+                ASSERT_TRUE(Beschaedigung::Seiten(kopie, wurzeln).ok());
+            }
+        }
         ASSERT_EQ(zahl(kopie,
                        s("SELECT count(*) FROM (SELECT ID FROM Modelle NOT INDEXED GROUP BY "
                          "ID HAVING count(*) > 1)")),
                   1);
-        if (!wurzeln.empty()) {
-            ASSERT_TRUE(Beschaedigung::Seiten(kopie, wurzeln).ok());
+        // The two models of that key, by what the report names them.
+        QStringList beide;
+        for (const QString &zeile :
+             zeilen(kopie,
+                    s("SELECT Baureihe, ArtikelNummer FROM Modelle NOT INDEXED WHERE ID = "
+                      "'%1'")
+                        .arg(von))) {
+            const QStringList w = zeile.split(QLatin1Char('|'));
+            beide << Rettung::ModellName(w.at(0), {}, w.at(1), {});
+        }
+        ASSERT_EQ(beide.size(), 2);
+        if (f.blattVerloren) {
+            const int letzte = Beschaedigung::BlattSeite(kopie, s("Modelle"), s("leaf"),
+                                                         Beschaedigung::Welche::Letzte);
+            for (const qint64 r : rowidsAuf(kopie, letzte))
+                ASSERT_TRUE(
+                    zeilen(kopie, s("SELECT ID FROM Modelle NOT INDEXED WHERE rowid = %1").arg(r))
+                        .value(0)
+                    != von);
+            ASSERT_TRUE(Beschaedigung::Seiten(kopie, {letzte}).ok());
         }
 
         const QString ziel = QDir(dir.path()).filePath(s("gerettet.rsd"));
@@ -1014,8 +1071,18 @@ TEST(Rettung, OfTwoRowsOfOneKeyTheNewFileKeepsOne)
             zahl(ziel, s("SELECT count(*) FROM Modelle NOT INDEXED WHERE ID = '%1'").arg(von)), 1);
         EXPECT_EQ(
             zahl(ziel, s("SELECT count(*) FROM Modelle NOT INDEXED WHERE ID = '%1'").arg(auf)),
-            f.indexeVerloren ? 0 : 1);
+            f.indexeVerloren || f.eintraegeAuch ? 0 : 1);
         EXPECT_EQ(zahl(ziel, s("SELECT count(*) FROM Modelle")), f.modelle);
+        EXPECT_EQ(b.modelle, f.modelle);
+        if (f.eintraegeAuch) {
+            // The one of the two that the new file lacks is named.
+            const QStringList da = zeilen(
+                ziel, s("SELECT Baureihe, ArtikelNummer FROM Modelle WHERE ID = '%1'").arg(von));
+            ASSERT_EQ(da.size(), 1);
+            const QStringList w = da.front().split(QLatin1Char('|'));
+            beide.removeAll(Rettung::ModellName(w.at(0), {}, w.at(1), {}));
+            EXPECT_EQ(b.modelleFehlend, beide);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "core/db/Rettung.h"
 #include "core/db/Schreibschutz.h"
+#include "core/db/SchreibschutzLuecken.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "support/Beschaedigung.h"

@@ -1,6 +1,7 @@
 #include "DBDateien.h"
 
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBSchemaNummer.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/prefs/GlobaleDaten.h"

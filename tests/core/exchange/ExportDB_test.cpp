@@ -1,6 +1,6 @@
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
-#include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportDB.h"

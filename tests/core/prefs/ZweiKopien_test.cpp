@@ -1,5 +1,6 @@
 #include "core/db/DBAktualisieren.h"
 #include "core/db/DBAnlegen.h"
+#include "core/db/DBAnlegenDialog.h"
 #include "core/db/DBSperre.h"
 #include "core/db/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"

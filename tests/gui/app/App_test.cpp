@@ -13,6 +13,7 @@
 
 #include "core/app/VerwaltungHooks.h"
 #include "core/db/DBAktualisieren.h"
+#include "core/db/DBAktualisierenPruefung.h"
 #include "core/db/DBAnlegen.h"
 #include "core/db/DBPruefung.h"
 #include "core/db/DBSchemaNummer.h"
@@ -20,6 +21,7 @@
 #include "core/db/DBStoerung.h"
 #include "core/db/DBWechsel.h"
 #include "core/db/Rettung.h"
+#include "core/db/RettungOeffnen.h"
 #include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/exchange/Export.h"

@@ -1,5 +1,6 @@
 #include "core/db/Auflistung.h"
 #include "core/db/Schreibschutz.h"
+#include "core/db/SchreibschutzLuecken.h"
 #include "gui/app/App.h"
 #include "support/TestUmgebung.h"
 
