@@ -9,12 +9,12 @@
 #include "support/ModellFabrik.h"
 #include "support/Sammlungen.h"
 
-#include "core/db/DBSchema.h"
 #include "core/modeleditor/BildSlots.h"
 #include "core/modeleditor/ModellSatz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBSchema.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -40,18 +40,18 @@
 
 #include "AlteSchemata.h"
 
-#include "core/db/BildReduktion.h"
-#include "core/db/BildVorrat.h"
-#include "core/db/DBAktualisieren.h"
-#include "core/db/DBSchema.h"
-#include "core/db/HilfsroutinenBilder.h"
-#include "core/db/HilfsroutinenWartung.h"
+#include "core/dbadmin/BildReduktion.h"
 #include "core/exchange/ImportFelder.h"
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
+#include "core/pictures/BildVorrat.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBAktualisieren.h"
+#include "core/schema/DBSchema.h"
+#include "core/schema/HilfsroutinenWartung.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -15,13 +15,13 @@
 #include "support/PngBoden.h"
 #include "support/Steckbriefe.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/DBSchema.h"
-#include "core/db/Hilfsroutinen.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/queries/DBInterface.h"
+#include "core/schema/DBSchema.h"
 #include "core/util/PngKodierer.h"
 
 #include <QBuffer>

@@ -11,7 +11,7 @@
 #include "support/BenchMain.h"
 #include "support/Sammlungen.h"
 
-#include "core/db/DBPruefung.h"
+#include "core/opening/DBPruefung.h"
 #include "framework/Datenbank.h"
 
 #include <QCoreApplication>

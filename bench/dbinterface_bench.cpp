@@ -7,10 +7,10 @@
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
+#include "core/schema/DBSchema.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

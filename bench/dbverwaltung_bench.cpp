@@ -8,13 +8,13 @@
 
 #include "support/BenchMain.h"
 
-#include "core/db/DBAnlegen.h"
 #include "core/dbadmin/Datensicherung.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/dbadmin/ServerSemaphore.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Verbindungsdatei.h"
+#include "core/schema/DBAnlegen.h"
 #include "framework/Datenbank.h"
 #include "framework/Hooks.h"
 

@@ -8,10 +8,10 @@
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
 
-#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/reports/Diagramme.h"
+#include "core/schema/DBSchema.h"
 #include "gui/reports/DiagrammAnzeige.h"
 
 #include <QApplication>

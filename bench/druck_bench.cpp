@@ -21,8 +21,8 @@
 #include "support/Sammlungen.h"
 #include "support/Steckbriefe.h"
 
-#include "core/db/HilfsroutinenBilder.h"
 #include "core/pdf/fpdf.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "framework/Hooks.h"
 #include "gui/output/AusgabeLauf.h"

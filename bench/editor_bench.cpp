@@ -16,11 +16,11 @@
 #include "support/Sammlungen.h"
 #include "support/Steckbriefe.h"
 
-#include "core/db/DBSchema.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBSchema.h"
 #include "gui/editor/ModellBearbeiten.h"
 
 #include <QApplication>

@@ -15,14 +15,14 @@
 #include "support/Sammlungen.h"
 #include "support/Steckbriefe.h"
 
-#include "core/db/DBAnlegen.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportXML.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBAnlegen.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

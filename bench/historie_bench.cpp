@@ -9,10 +9,10 @@
 #include "support/BenchMain.h"
 #include "support/ModellFabrik.h"
 
-#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBSchema.h"
 #include "gui/subrecords/HistorieBearbeiten.h"
 #include "gui/subrecords/HistorieListe.h"
 

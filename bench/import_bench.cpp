@@ -15,7 +15,7 @@
 #include "support/LeereDatenbank.h"
 #include "support/Sammlungen.h"
 
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"

@@ -10,10 +10,10 @@
 #include "support/ModellFabrik.h"
 
 #include "core/catalog/Kategorien.h"
-#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBSchema.h"
 #include "gui/catalog/KategorienBearbeiten.h"
 #include "gui/catalog/KategorienContainer.h"
 #include "gui/ui/ListBox.h"

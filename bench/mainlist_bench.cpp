@@ -11,12 +11,12 @@
 #include "support/BenchBestand.h"
 #include "support/ModellFabrik.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/DBSchema.h"
 #include "core/mainlist/ModellListe.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/queries/DBInterface.h"
+#include "core/schema/DBSchema.h"
 #include "gui/mainwindow/Hauptliste.h"
 #include "gui/ui/CopyListe.h"
 

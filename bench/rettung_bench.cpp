@@ -20,8 +20,8 @@
 #include "support/BenchMain.h"
 #include "support/Sammlungen.h"
 
-#include "core/db/DBSchema.h"
-#include "core/db/Rettung.h"
+#include "core/rescue/Rettung.h"
+#include "core/schema/DBSchema.h"
 #include "framework/Datenbank.h"
 
 #include <QCoreApplication>

@@ -15,8 +15,8 @@
 //
 //   cmake -B build -DGB_BUILD_BENCH=ON && cmake --build build --target bench_rettung_vergleich
 
-#include "core/db/DBAnlegen.h"
-#include "core/db/Rettung.h"
+#include "core/rescue/Rettung.h"
+#include "core/schema/DBAnlegen.h"
 #include "framework/Datenbank.h"
 #include "support/Beschaedigung.h"
 #include "support/Rettungsmass.h"

@@ -19,10 +19,10 @@
 #include "support/BenchMain.h"
 #include "support/Sammlungen.h"
 
-#include "core/db/DBInterface.h"
 #include "core/mainlist/ModellListe.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Picture decoding of stored and opened pictures; the fuzz build instruments the library
 // itself, so coverage and the sanitizers reach the end-marker walk that decoding runs on JPEG
 // bytes.
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 
 #include <cstddef>
 #include <cstdint>

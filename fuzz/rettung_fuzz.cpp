@@ -2,7 +2,7 @@
 // trees, their overflow chains, the pages no tree reaches and the rows and entries on them. Every
 // length, offset and page number is the input's; whatever it says, the reading ends, and no
 // buffer it reads a value into grows past the file.
-#include "core/db/RettungIntern.h"
+#include "core/rescue/RettungIntern.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -62,7 +62,7 @@
 <context>
     <name>BildReduzieren</name>
     <message>
-        <location filename="../src/core/db/BildReduktion.cpp" line="+124"/>
+        <location filename="../src/core/dbadmin/BildReduktion.cpp" line="+124"/>
         <source>Lists:</source>
         <comment>ResListen</comment>
         <translation>Listen:</translation>
@@ -134,7 +134,7 @@
 <context>
     <name>DBAktualisieren</name>
     <message>
-        <location filename="../src/core/db/DBSchemaNummer.cpp" line="+84"/>
+        <location filename="../src/core/schema/DBSchemaNummer.cpp" line="+84"/>
         <source>This version of the database is no longer supported directly.
 
 To migrate this database file to the current version, load version 8 of ^P from our homepage, unpack it and start it once. After quitting it you can start this version again. The later updates are then done automatically.</source>
@@ -154,7 +154,7 @@ An error occurred while updating the database file. Please contact the Gleisbuch
 Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden Sie sich an das Gleisbuch-Team, damit das Problem behoben werden kann.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAktualisieren.cpp" line="+457"/>
+        <location filename="../src/core/schema/DBAktualisieren.cpp" line="+457"/>
         <source>The database is write protected.<byte value="xd"/><byte value="xd"/>^P cannot use it therefore. Please remove the write protection and start ^P again.</source>
         <comment>ResSchreibGeschuetzt</comment>
         <translation>Die Datenbank ist schreibgeschützt.<byte value="xd"/><byte value="xd"/>^P kann sie deshalb nicht verwenden. Bitte heben Sie den Schreibschutz auf und starten Sie ^P erneut.</translation>
@@ -193,7 +193,7 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
 <context>
     <name>DBAnlegen</name>
     <message>
-        <location filename="../src/core/db/DBAnlegen.cpp" line="+214"/>
+        <location filename="../src/core/schema/DBAnlegen.cpp" line="+214"/>
         <source>Imposible to create database</source>
         <comment>ResAnlegeFehler</comment>
         <translation>Die Datenbank konnte nicht angelegt werden</translation>
@@ -211,7 +211,7 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
         <translation>Die gewählte Datei ist die geöffnete Datenbank und kann nicht durch eine neue ersetzt werden.<byte value="xd"/><byte value="xd"/>Bitte wählen Sie einen anderen Namen für die neue Datenbank.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/DBAnlegenVorgaben.cpp" line="+212"/>
+        <location filename="../src/core/schema/DBAnlegenVorgaben.cpp" line="+212"/>
         <source>Maintenance;Repair;Retrofit</source>
         <comment>VorgabeAktion</comment>
         <translation>Wartung;Reparatur;Umbau</translation>
@@ -322,7 +322,7 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
 <context>
     <name>DBInterface</name>
     <message>
-        <location filename="../src/core/db/DBInterfaceDelete.cpp" line="+19"/>
+        <location filename="../src/core/queries/DBInterfaceDelete.cpp" line="+19"/>
         <source>The deletion log knows no table named &quot;^1&quot;.</source>
         <comment>ResUnbekannteTabelle</comment>
         <translation>Das Löschprotokoll kennt keine Tabelle namens &quot;^1&quot;.</translation>
@@ -597,7 +597,7 @@ Beim Aktualisieren der Datenbankdatei ist ein Fehler aufgetreten. Bitte wenden S
 <context>
     <name>DBStoerung</name>
     <message>
-        <location filename="../src/core/db/DBStoerung.cpp" line="+42"/>
+        <location filename="../src/core/dbbase/DBStoerung.cpp" line="+42"/>
         <source>The disk that holds the database is full. Free some space on it, then try again.</source>
         <comment>ResVoll</comment>
         <translation>Der Datenträger, auf dem die Datenbank liegt, ist voll. Schaffen Sie dort Platz und versuchen Sie es dann noch einmal.</translation>
@@ -667,7 +667,7 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
 <context>
     <name>DBWechsel</name>
     <message>
-        <location filename="../src/core/db/DBWechsel.cpp" line="+431"/>
+        <location filename="../src/core/opening/DBWechsel.cpp" line="+431"/>
         <source>The database cannot be used.<byte value="xd"/><byte value="xd"/>^1</source>
         <comment>ResWechselFehler</comment>
         <translation>Die Datenbank kann nicht verwendet werden.<byte value="xd"/><byte value="xd"/>^1</translation>
@@ -919,7 +919,7 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
 <context>
     <name>Hilfsroutinen</name>
     <message>
-        <location filename="../src/core/db/HilfsroutinenBilder.cpp" line="+468"/>
+        <location filename="../src/core/pictures/HilfsroutinenBilder.cpp" line="+468"/>
         <source>Unknown picture group: ^1</source>
         <comment>ResKeineBildgruppe</comment>
         <translation>Unbekannte Bildgruppe: ^1</translation>
@@ -949,7 +949,7 @@ Auf dem Datenträger des Zielordners ist kein Platz mehr frei. Vom Export wurde 
         <translation>„^1“ ist keine Webadresse.</translation>
     </message>
     <message>
-        <location filename="../src/core/db/HilfsroutinenWartung.cpp" line="+171"/>
+        <location filename="../src/core/schema/HilfsroutinenWartung.cpp" line="+171"/>
         <source>Reorganize</source>
         <comment>ResReorgFortschritt</comment>
         <translation>Reorganisieren</translation>
@@ -2934,7 +2934,7 @@ Wortgruppe</translation>
 <context>
     <name>Voreinstellungen</name>
     <message>
-        <location filename="../src/core/db/VoreinstellungenDB.cpp" line="+229"/>
+        <location filename="../src/core/opening/VoreinstellungenDB.cpp" line="+229"/>
         <source>Support of CubeSQL server stopped
 
 Due to changes in the libraries, the CubeSQL server can no longer be supported. But you can switch to PostgreSQL for free. Details can be found in the manual and in our forum.</source>
@@ -3013,7 +3013,7 @@ Wegen Änderungen in den Bibliotheken kann der CubeSQL-Server nicht mehr unterst
 <context>
     <name>WaehleDB</name>
     <message>
-        <location filename="../src/core/db/DBWechsel.cpp" line="-5"/>
+        <location filename="../src/core/opening/DBWechsel.cpp" line="-5"/>
         <source>You selected no valid database.</source>
         <comment>ResNoDB</comment>
         <translation>Sie haben keine gültige Datenbank ausgewählt.</translation>

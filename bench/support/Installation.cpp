@@ -1,5 +1,5 @@
-#include "core/db/HilfsroutinenBilder.h"
-#include "core/db/VoreinSpeicherDB.h"
+#include "core/opening/VoreinSpeicherDB.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/OffeneDatenbank.h"
 
 // Every benchmark program works on databases through the settings store the program installs

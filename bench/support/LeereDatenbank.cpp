@@ -1,10 +1,10 @@
 #include "support/LeereDatenbank.h"
 
-#include "core/db/DBAnlegen.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBAnlegen.h"
 
 #include <ctime>
 

@@ -3,13 +3,13 @@
 #include "support/BenchBestand.h"
 #include "support/ModellFabrik.h"
 
-#include "core/db/DBAktualisieren.h"
-#include "core/db/DBAnlegen.h"
-#include "core/db/DBSchema.h"
 #include "core/dbadmin/DBKopieren.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBAktualisieren.h"
+#include "core/schema/DBAnlegen.h"
+#include "core/schema/DBSchema.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -312,7 +312,7 @@ public:
     // Stops a running statement of this connection; callable from any thread.
     virtual void Unterbrich() { }
 
-    // The record-ID counter of this database, which core/db keeps (Hilfsroutinen): the last ID
+    // The record-ID counter of this database, which core/dbbase keeps (Hilfsroutinen): the last ID
     // handed out for it or seen in it, whether that was read from the database yet, and
     // whether its IDs come from the counter alone (a database being made, which nobody else
     // uses yet).

@@ -1,9 +1,9 @@
 #include "support/TestUmgebung.h"
 
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/queries/DBInterface.h"
 #include "framework/Debug.h"
 
 #include <QFile>

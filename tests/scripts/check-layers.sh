@@ -39,18 +39,18 @@ expect() {
     fi
 }
 
-expect 0 core/db/A.cpp core/db/B.h
-expect 0 core/db/A.cpp core/prefs/B.h
-expect 0 core/db/A.cpp core/util/B.h
-expect 0 core/db/A.cpp framework/B.h
+expect 0 core/opening/A.cpp core/opening/B.h
+expect 0 core/opening/A.cpp core/prefs/B.h
+expect 0 core/opening/A.cpp core/util/B.h
+expect 0 core/opening/A.cpp framework/B.h
 expect 0 gui/app/A.cpp gui/mainwindow/B.h
 expect 0 gui/mainwindow/A.cpp gui/editor/B.h
 expect 0 gui/ui/A.cpp gui/base/B.h
-expect 0 gui/base/A.cpp core/db/B.h
+expect 0 gui/base/A.cpp core/opening/B.h
 expect 0 main.cpp gui/app/App.h
-expect 1 core/util/A.cpp core/db/B.h
-expect 1 core/prefs/A.cpp core/db/B.h
-expect 1 core/db/A.cpp core/pdf/B.h
+expect 1 core/util/A.cpp core/opening/B.h
+expect 1 core/prefs/A.cpp core/opening/B.h
+expect 1 core/opening/A.cpp core/pdf/B.h
 expect 1 core/mainlist/A.cpp core/dbadmin/B.h
 expect 1 gui/base/A.cpp gui/app/B.h
 expect 1 gui/ui/A.cpp gui/mainwindow/B.h
@@ -58,14 +58,14 @@ expect 1 gui/catalog/A.cpp gui/dbadmin/B.h
 expect 1 gui/subrecords/A.cpp gui/editor/B.h
 expect 0 gui/subrecords/A.cpp gui/fields/B.h
 expect 1 gui/fields/A.cpp gui/editor/B.h
-expect 1 core/db/A.cpp gui/ui/B.h
+expect 1 core/opening/A.cpp gui/ui/B.h
 expect 1 framework/A.cpp core/util/B.h
 expect 1 core/neu/A.cpp core/util/B.h
-expect 1 core/db/A.cpp core/neu/B.h
+expect 1 core/opening/A.cpp core/neu/B.h
 
 # Spaces inside the directive do not hide it.
 mkdir -p "$tmp/spaces/core/util"
-printf '  #  include "core/db/B.h"\n' >"$tmp/spaces/core/util/A.h"
+printf '  #  include "core/opening/B.h"\n' >"$tmp/spaces/core/util/A.h"
 if "$check" "$tmp/spaces" 2>/dev/null; then
     echo "FAIL: an include written with spaces passed" >&2
     fails=1
@@ -89,23 +89,23 @@ include() {
 # it; out of src/ it is none of ours.
 include 1 framework/A.cpp '#include <core/util/B.h>'
 include 1 core/prefs/A.cpp '#include <gui/base/B.h>'
-include 0 core/db/A.cpp '#include <core/prefs/B.h>'
-include 1 core/prefs/A.cpp '#include "../db/B.h"' core/db/B.h
+include 0 core/opening/A.cpp '#include <core/prefs/B.h>'
+include 1 core/prefs/A.cpp '#include "../opening/B.h"' core/opening/B.h
 include 1 core/util/A.h '#include "./../../gui/app/B.h"' gui/app/B.h
 include 1 gui/ui/A.cpp '#  include  "../../gui/mainwindow/B.h"' gui/mainwindow/B.h
-include 0 core/db/A.cpp '#include "../prefs/B.h"'
-include 0 core/db/A.cpp '#include "./B.h"'
-include 0 core/db/A.cpp '#include "../../../B.h"'
-include 0 core/db/A.cpp '#include_next <limits.h>'
+include 0 core/opening/A.cpp '#include "../prefs/B.h"'
+include 0 core/opening/A.cpp '#include "./B.h"'
+include 0 core/opening/A.cpp '#include "../../../B.h"'
+include 0 core/opening/A.cpp '#include_next <limits.h>'
 # A header beside the including file is found there first, under a name without a folder.
-mkdir -p "$tmp/beside/core/prefs/core/db"
-printf '#include "core/db/B.h"\n' >"$tmp/beside/core/prefs/A.cpp"
-printf '\n' >"$tmp/beside/core/prefs/core/db/B.h"
+mkdir -p "$tmp/beside/core/prefs/core/opening"
+printf '#include "core/opening/B.h"\n' >"$tmp/beside/core/prefs/A.cpp"
+printf '\n' >"$tmp/beside/core/prefs/core/opening/B.h"
 "$check" "$tmp/beside" 2>"$tmp/beside.err" \
     || { echo "FAIL: a header beside the including file was taken from src/" >&2; fails=1; }
 # An include whose name a macro gives cannot be read: it fails.
-probe core/db/A.cpp '#include KOPF'
-[[ "$got" == 1 ]] && grep -q "core/db/A.cpp:1: an #include that names no file" "$err" \
+probe core/opening/A.cpp '#include KOPF'
+[[ "$got" == 1 ]] && grep -q "core/opening/A.cpp:1: an #include that names no file" "$err" \
     || failed "an include named by a macro: exit $got, expected 1"
 
 # code EXIT FILE CODE WHAT: a tree whose one file FILE holds the line CODE; on 1 the message
@@ -127,10 +127,10 @@ kind() {
 kind 1 core/output/A.cpp 'bool a(gb::Datenbank &db) { return !db.IstPostgreSQL(); }'
 kind 1 gui/base/A.cpp 'bool a() { return GlobaleDaten::DatenbankTyp <= 3; }'
 kind 1 core/sync/A.cpp 'bool a(int typ) { return typ == gb::DBTyp::PostgreSQL; }'
-kind 1 core/db/A.cpp 'bool a(const gb::Datenbank &db) { return db.Typ() != 3; }'
-kind 0 core/db/A.cpp 'void a() { GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite; }'
-kind 0 core/db/A.cpp '// db.IstPostgreSQL() only in a comment'
-kind 0 core/db/Dialekt.cpp 'bool a(gb::Datenbank &db) { return db.IstPostgreSQL(); }'
+kind 1 core/opening/A.cpp 'bool a(const gb::Datenbank &db) { return db.Typ() != 3; }'
+kind 0 core/opening/A.cpp 'void a() { GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite; }'
+kind 0 core/opening/A.cpp '// db.IstPostgreSQL() only in a comment'
+kind 0 core/dbbase/Dialekt.cpp 'bool a(gb::Datenbank &db) { return db.IstPostgreSQL(); }'
 kind 1 framework/Debug.cpp 'bool a(gb::Datenbank &db) { return !db.IstPostgreSQL(); }'
 kind 0 framework/Datenbank.h 'bool IstPostgreSQL() const { return Typ() == DBTyp::PostgreSQL; }'
 
@@ -141,13 +141,13 @@ nurLesen() {
     code "$1" "$2" "$3" "asks the connection whether it only reads"
 }
 nurLesen 1 core/dbadmin/A.cpp '    if (GlobaleDaten::OffeneDatenbank()->IstNurLesen())'
-nurLesen 1 core/db/A.cpp 'return ohneIndex || db.IstNurLesen() ? OhneIndex(db, t) : t;'
+nurLesen 1 core/opening/A.cpp 'return ohneIndex || db.IstNurLesen() ? OhneIndex(db, t) : t;'
 nurLesen 1 gui/mainwindow/A.cpp 'const bool an = GlobaleDaten::DB().IstNurLesen ();'
 nurLesen 1 main.cpp 'int main() { return GlobaleDaten::OffeneDatenbank()->IstNurLesen(); }'
-nurLesen 0 core/db/Schreibschutz.cpp '    return db.IsOpen() && db.IstNurLesen();'
+nurLesen 0 core/dbbase/Schreibschutz.cpp '    return db.IsOpen() && db.IstNurLesen();'
 nurLesen 0 framework/DatenbankSchreibschutz.cpp '    if (vorher.IstNurLesen())'
-nurLesen 0 core/db/A.cpp '    if (Dialekt::IstNurLesen(db.ErrorCode()))'
-nurLesen 0 core/db/A.cpp '// not db.IstNurLesen(): Schreibschutz knows'
+nurLesen 0 core/opening/A.cpp '    if (Dialekt::IstNurLesen(db.ErrorCode()))'
+nurLesen 0 core/opening/A.cpp '// not db.IstNurLesen(): Schreibschutz knows'
 
 # A piece of work in core that picks the open database fails, every way of naming it, in code
 # and not in a comment; the windows, the program and the start, switch and close of the
@@ -161,21 +161,21 @@ done <<'FAELLE'
 1|core/reports/A.cpp|	return Dialekt::GrosseObjekte(GlobaleDaten	::	DB	());
 1|core/output/A.cpp|if (Dialekt::IstServer(GlobaleDaten::Typ())) return;
 1|core/sync/A.cpp|const gb::DatenbankPtr db = GlobaleDaten::Datenbank;
-1|core/db/A.cpp|    if (::GlobaleDaten::Datenbank->IsOpen())
+1|core/opening/A.cpp|    if (::GlobaleDaten::Datenbank->IsOpen())
 1|core/mainlist/A.cpp|Aktionen a(adapter, Datenquelle::Programm());
 1|core/modeleditor/A.cpp|ModellSatz s(Datenquelle :: Programm ().DB());
 1|core/modeleditor/A.cpp|ModellSatz s(GlobaleDaten::ProgrammQuelle().DB());
-1|core/db/A.cpp|GlobaleDaten::SetzeOffeneDatenbank(neu);
-1|core/db/A.cpp|    const auto &ort = OffeneDatenbank();
+1|core/opening/A.cpp|GlobaleDaten::SetzeOffeneDatenbank(neu);
+1|core/opening/A.cpp|    const auto &ort = OffeneDatenbank();
 1|core/subrecords/A.cpp|using namespace GlobaleDaten;
 1|core/subrecords/A.cpp|using namespace ::GlobaleDaten;
 1|core/subrecords/A.cpp|namespace G = GlobaleDaten;
 1|core/prefs/A.cpp|namespace GlobaleDaten {
-1|core/db/DBWechsel.h|const gb::DatenbankPtr &offen = GlobaleDaten::OffeneDatenbank();
+1|core/opening/DBWechsel.h|const gb::DatenbankPtr &offen = GlobaleDaten::OffeneDatenbank();
 0|core/exchange/A.cpp|// the window gives GlobaleDaten::DB()
-0|core/db/A.cpp|    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
-0|core/db/A.cpp|    const QString pfad = GlobaleDaten::DatenbankPfad;
-0|core/db/A.cpp|    if (!GlobaleDaten::IstOffeneDatenbank(db))
+0|core/opening/A.cpp|    GlobaleDaten::DatenbankTyp = gb::DBTyp::SQLite;
+0|core/opening/A.cpp|    const QString pfad = GlobaleDaten::DatenbankPfad;
+0|core/opening/A.cpp|    if (!GlobaleDaten::IstOffeneDatenbank(db))
 0|core/modeleditor/A.cpp|    ModellSatz s(m_daten.DB());
 0|core/sync/A.cpp|const gb::DatenbankPtr db = m_daten->Gehalten();
 0|core/prefs/GlobaleDaten.cpp|namespace GlobaleDaten {
@@ -183,9 +183,9 @@ done <<'FAELLE'
 0|gui/editor/A.cpp|    m_e = std::make_unique<ModellBearbeiten>(GlobaleDaten::ProgrammQuelle());
 0|main.cpp|GlobaleDaten::SetzeOffeneDatenbank(nullptr);
 0|core/prefs/OffeneDatenbank.cpp|const gb::DatenbankPtr &OffeneDatenbank()
-0|core/db/Schreibschutz.cpp|    return GlobaleDaten::DB().IsOpen();
-0|core/db/DBWechsel.cpp|    GlobaleDaten::SetzeOffeneDatenbank(neu);
-0|core/db/DBStart.cpp|    GlobaleDaten::SetzeOffeneDatenbank(db);
+0|core/dbbase/Schreibschutz.cpp|    return GlobaleDaten::DB().IsOpen();
+0|core/opening/DBWechsel.cpp|    GlobaleDaten::SetzeOffeneDatenbank(neu);
+0|core/opening/DBStart.cpp|    GlobaleDaten::SetzeOffeneDatenbank(db);
 0|core/dbadmin/Datensicherung.cpp|if (Dialekt::IstServer(GlobaleDaten::DB())) return;
 0|core/exchange/ExportDB.cpp|    const gb::DatenbankPtr alt = GlobaleDaten::OffeneDatenbank();
 FAELLE
@@ -206,7 +206,7 @@ lines() {
 }
 # A backslash at the end of a line splices it to the next before the compiler reads a name, in
 # the middle of one too; a comment between the names is a space.
-lines 1 core/db/VoreinSpeicherDB.cpp "picks the open database" \
+lines 1 core/opening/VoreinSpeicherDB.cpp "picks the open database" \
     'const QString wert = lies(GlobaleDa\
 ten::DB(), feld);'
 lines 1 core/overviews/A.cpp "picks the open database" '#define OFFEN GlobaleDaten\
@@ -216,15 +216,15 @@ lude "core/prefs/OffeneDatenbank.h"'
 lines 1 core/overviews/A.cpp "connects to the program" 'auto db = DBWechsel::Verbinde\
 Server(false);'
 lines 1 core/overviews/A.cpp "picks the open database" 'auto &db = GlobaleDaten/**/::/* */DB();'
-lines 1 core/overviews/A.cpp "includes core/db/DBWechselServer.h: connects" \
-    '#include /* the server */ "core/db/DBWechselServer.h"'
+lines 1 core/overviews/A.cpp "includes core/opening/DBWechselServer.h: connects" \
+    '#include /* the server */ "core/opening/DBWechselServer.h"'
 # A line comment that a backslash goes on with swallows the next line, as the compiler does;
 # a splice only joins what touches it, and a listed file may.
 lines 0 core/overviews/A.cpp "" '// the window gives it \
 GlobaleDaten::DB()'
 lines 0 core/overviews/A.cpp "" 'auto x = GlobaleDa\
     ten::DB();'
-lines 0 core/db/DBStart.cpp "" 'auto &db = GlobaleDa\
+lines 0 core/opening/DBStart.cpp "" 'auto &db = GlobaleDa\
 ten::DB();'
 # A file whose last line goes on past its end cannot be read to the end.
 probe core/overviews/A.cpp 'int x = 1; \'
@@ -239,14 +239,14 @@ done <<'FAELLE'
 1|core/overviews/ZugUebersicht.cpp|    const auto db = DBWechsel::VerbindeServer(false);
 1|core/dbadmin/DBKopieren.cpp|const DBWechsel::ServerDaten d = DBWechsel::AusVerbindungsfeldern();
 1|core/sync/A.cpp|auto login = DBWechsel :: LoginVorschlag ();
-1|core/db/DBWechsel.h|gb::DatenbankPtr VerbindeServer(bool melden, bool *nein);
+1|core/opening/DBWechsel.h|gb::DatenbankPtr VerbindeServer(bool melden, bool *nein);
 1|core/overviews/A.cpp|auto f = &DBWechsel::VerbindeServer;
 1|core/overviews/A.cpp|using DBWechsel::VerbindeServer;
 1|core/sync/A.cpp|DBWechsel::InVerbindungsfelder({name, boese, 5432, user, {}});
 1|core/overviews/A.cpp|    DBWechsel::UebernehmeLogin(name, host, port, user, {});
 0|gui/dbadmin/ServerEingabe.cpp|    DBWechsel::UebernehmeLogin(name, host, port, user, passwort);
-0|core/db/DBStart.cpp|        db = DBWechsel::VerbindeServer(true, &abgewiesen);
-0|core/db/DBWechselServer.h|gb::DatenbankPtr VerbindeServer(bool melden, bool *nein);
+0|core/opening/DBStart.cpp|        db = DBWechsel::VerbindeServer(true, &abgewiesen);
+0|core/opening/DBWechselServer.h|gb::DatenbankPtr VerbindeServer(bool melden, bool *nein);
 0|gui/dbadmin/KopiereDBLokal.cpp|return K([] { return DBWechsel::VerbindeServer(false); }, z);
 0|core/overviews/A.cpp|// not DBWechsel::VerbindeServer(): the caller gives the connection
 0|core/sync/A.cpp|const bool ok = VerbindeServerNeu(port);
@@ -262,24 +262,24 @@ while IFS='|' read -r want art file directive named; do
         || failed "$file with '$directive': the message does not say that it ${weg[$art]}"
 done <<'FAELLE'
 1|offen|core/overviews/ZugUebersicht.cpp|#include "core/prefs/OffeneDatenbank.h"|
-1|offen|core/db/A.cpp|#include "../prefs/OffeneDatenbank.h"|core/prefs/OffeneDatenbank.h
-1|offen|core/db/DBWechsel.h|#include <core/prefs/OffeneDatenbank.h>|
-0|offen|core/db/DBWechsel.cpp|#include "core/prefs/OffeneDatenbank.h"|
+1|offen|core/opening/A.cpp|#include "../prefs/OffeneDatenbank.h"|core/prefs/OffeneDatenbank.h
+1|offen|core/opening/DBWechsel.h|#include <core/prefs/OffeneDatenbank.h>|
+0|offen|core/opening/DBWechsel.cpp|#include "core/prefs/OffeneDatenbank.h"|
 0|offen|gui/mainwindow/A.h|#include "core/prefs/OffeneDatenbank.h"|
-1|server|core/overviews/ZugUebersicht.cpp|#include "core/db/DBWechselServer.h"|
-1|server|core/dbadmin/DBKopieren.cpp|#include "../db/DBWechselServer.h"|core/db/DBWechselServer.h
-1|server|core/db/DBWechsel.h|#include "./DBWechselServer.h"|core/db/DBWechselServer.h
-0|server|core/db/DBStart.cpp|#include "core/db/DBWechselServer.h"|
-0|server|gui/dbadmin/ServerEingabe.cpp|#include "core/db/DBWechselServer.h"|
+1|server|core/overviews/ZugUebersicht.cpp|#include "core/opening/DBWechselServer.h"|
+1|server|core/dbadmin/DBKopieren.cpp|#include "../opening/DBWechselServer.h"|core/opening/DBWechselServer.h
+1|server|core/opening/DBWechsel.h|#include "./DBWechselServer.h"|core/opening/DBWechselServer.h
+0|server|core/opening/DBStart.cpp|#include "core/opening/DBWechselServer.h"|
+0|server|gui/dbadmin/ServerEingabe.cpp|#include "core/opening/DBWechselServer.h"|
 1|felder|core/overviews/ZugUebersicht.cpp|#include "core/prefs/Verbindungsfelder.h"|
 1|felder|core/sync/A.cpp|#include "../prefs/Verbindungsfelder.h"|core/prefs/Verbindungsfelder.h
 1|felder|core/prefs/GlobaleDaten.h|#include "./Verbindungsfelder.h"|core/prefs/Verbindungsfelder.h
 0|felder|core/prefs/VoreinstellungenDatei.cpp|#include "core/prefs/Verbindungsfelder.h"|
-0|felder|core/db/DBWechsel.cpp|#include "core/prefs/Verbindungsfelder.h"|
+0|felder|core/opening/DBWechsel.cpp|#include "core/prefs/Verbindungsfelder.h"|
 0|felder|gui/dbadmin/A.cpp|#include "core/prefs/Verbindungsfelder.h"|
 1|speicher|core/sync/A.cpp|#include <framework/Schluesselbund.h>|
 1|speicher|core/prefs/Verbindungsdatei.h|#include "framework/Schluesselbund.h"|
-0|speicher|core/db/DBStart.cpp|#include "framework/Schluesselbund.h"|
+0|speicher|core/opening/DBStart.cpp|#include "framework/Schluesselbund.h"|
 0|speicher|framework/Schluesselbund.cpp|#include "framework/Schluesselbund.h"|
 0|speicher|gui/app/A.cpp|#include "framework/Schluesselbund.h"|
 FAELLE
@@ -291,15 +291,15 @@ while IFS='|' read -r want file line what; do
 done <<'FAELLE'
 1|core/sync/A.cpp|const QString pw = GlobaleDaten :: DatenbankPassword;|reaches the login
 1|core/dbadmin/DBKopieren.cpp|using GlobaleDaten::DatenbankHost;|reaches the login
-1|core/db/A.cpp|    if (::GlobaleDaten::DatenbankPort == 0)|reaches the login
+1|core/opening/A.cpp|    if (::GlobaleDaten::DatenbankPort == 0)|reaches the login
 1|core/sync/A.cpp|Schluesselbund::Aktuell().Lese(schluessel, pw);|reaches the credential store
 1|core/overviews/A.cpp|auto s = Schluesselbund :: Desktop();|reaches the credential store
 1|core/sync/A.cpp|class Dieb : public Schluesselbund|reaches the credential store
 0|core/prefs/VoreinstellungenDatei.cpp|    GlobaleDaten::DatenbankPassword.clear();|
-0|core/db/DBStart.cpp|    if (GlobaleDaten::DatenbankPassword.isEmpty()) {|
-0|core/db/DBStart.cpp|        Schluesselbund::Aktuell().ErstmalsNichtGehalten(k);|
+0|core/opening/DBStart.cpp|    if (GlobaleDaten::DatenbankPassword.isEmpty()) {|
+0|core/opening/DBStart.cpp|        Schluesselbund::Aktuell().ErstmalsNichtGehalten(k);|
 0|core/dbadmin/DBKopieren.cpp|return a.DatenbankName() == b.DatenbankName();|
-0|core/db/A.cpp|    const QString pfad = GlobaleDaten::DatenbankPfad;|
+0|core/opening/A.cpp|    const QString pfad = GlobaleDaten::DatenbankPfad;|
 0|core/dbadmin/ServerSemaphore.cpp|auto k = Verbindungsdatei::SchluesselbundName(h, p, n, u);|
 0|core/overviews/A.cpp|// not GlobaleDaten::DatenbankPassword, nor Schluesselbund|
 0|gui/dbadmin/A.cpp|    m_name->setText(GlobaleDaten::DatenbankName);|
@@ -325,9 +325,9 @@ while IFS='|' read -r want file line; do
     code "$want" "$file" "$line" "starts a thread"
 done <<'FAELLE'
 1|core/sync/A.cpp|auto f = std::async(std::launch::async, kodiere, bytes);
-1|core/db/A.h|    std::vector<std::thread> m_faeden;
+1|core/opening/A.h|    std::vector<std::thread> m_faeden;
 1|core/dbadmin/A.cpp|        std::thread([fd] { ::close(fd); }).detach();
-1|core/db/A.cpp|std::jthread t(arbeite);
+1|core/opening/A.cpp|std::jthread t(arbeite);
 1|gui/update/A.cpp|    QThreadPool::globalInstance()->start([] {});
 1|gui/ui/A.cpp|QFuture<int> f = QtConcurrent::run(rechne);
 1|gui/ui/A.cpp|class Laeufer : public QRunnable
@@ -338,10 +338,10 @@ done <<'FAELLE'
 1|main.cpp|std::thread t(arbeite);
 0|core/output/A.cpp|const int kerne = std::max(1, QThread::idealThreadCount());
 0|core/dbadmin/A.cpp|        QThread::msleep(ulong(qMax(pause, 1)));
-0|core/db/A.cpp|std::this_thread::sleep_for(std::chrono::milliseconds(5));
-0|core/db/A.cpp|// not std::async: a gb::Werkstatt runs it
-0|core/db/A.cpp|std::future<int> f = p.get_future();
-0|core/db/A.cpp|#include <thread>
+0|core/opening/A.cpp|std::this_thread::sleep_for(std::chrono::milliseconds(5));
+0|core/opening/A.cpp|// not std::async: a gb::Werkstatt runs it
+0|core/opening/A.cpp|std::future<int> f = p.get_future();
+0|core/opening/A.cpp|#include <thread>
 0|framework/Werkstatt.cpp|m_z->threads.emplace_back([z = m_z] { arbeite(z); });
 0|framework/Werkstatt.h|std::vector<std::thread> threads;
 FAELLE
@@ -415,9 +415,9 @@ calls() {
 
 hoch='int hoch(int x) { return x + 1; }'
 ruft='int hoch(int); int ruft() { return hoch(2); }'
-calls 1 "core/util/A.cpp|hoch(int)|core/db" core/util/A.cpp "$ruft" core/db/B.cpp "$hoch"
-calls 0 "" core/db/A.cpp "$ruft" core/util/B.cpp "$hoch"
-calls 0 "" core/db/A.cpp "$ruft" core/db/B.cpp "$hoch"
+calls 1 "core/util/A.cpp|hoch(int)|core/opening" core/util/A.cpp "$ruft" core/opening/B.cpp "$hoch"
+calls 0 "" core/opening/A.cpp "$ruft" core/util/B.cpp "$hoch"
+calls 0 "" core/opening/A.cpp "$ruft" core/opening/B.cpp "$hoch"
 calls 0 "" gui/base/A.cpp "$ruft" core/sync/B.cpp "$hoch"
 calls 0 "" main.cpp "$ruft" gui/app/B.cpp "$hoch"
 calls 1 "framework/A.cpp|hoch(int)|gui/base" framework/A.cpp "$ruft" gui/base/B.cpp "$hoch"
@@ -427,25 +427,25 @@ calls 1 "gui/base/A.cpp|hoch(int)|gui/app" \
     gui/base/A.cpp "$ruft" gui/app/B.cpp "$hoch" gui/app/C.cpp "$ruft"
 # Outside the project: the C library's.
 calls 0 "" core/util/A.cpp '#include <cstring>
-int laenge(const char *s) { return int(std::strlen(s)); }' core/db/B.cpp "$hoch"
+int laenge(const char *s) { return int(std::strlen(s)); }' core/opening/B.cpp "$hoch"
 # A template's code emitted weakly: defined in a folder if any of its objects holds it.
 vorlage='template<class T> T zweimal(T x) { return x + x; } template int zweimal<int>(int);'
 nutzt='template<class T> T zweimal(T x); int nutzt() { return zweimal(3); }'
-calls 0 "" core/util/A.cpp "$nutzt" core/db/B.cpp "$vorlage" core/util/C.cpp "$vorlage"
-calls 1 "core/util/A.cpp|int zweimal<int>(int)|core/db, core/pdf" \
-    core/util/A.cpp "$nutzt" core/db/B.cpp "$vorlage" core/pdf/C.cpp "$vorlage"
+calls 0 "" core/util/A.cpp "$nutzt" core/opening/B.cpp "$vorlage" core/util/C.cpp "$vorlage"
+calls 1 "core/util/A.cpp|int zweimal<int>(int)|core/opening, core/pdf" \
+    core/util/A.cpp "$nutzt" core/opening/B.cpp "$vorlage" core/pdf/C.cpp "$vorlage"
 # Batches: one of a folder counts as that folder; one of two folders cannot be told apart.
-calls 1 "core/util/A.cpp|hoch(int)|core/db" core/util/A.cpp "$ruft" core/util/C.cpp "$nutzt" \
-    core/db/B.cpp "$hoch" core/db/D.cpp "$vorlage" Unity/unity_0_cxx.cxx \
+calls 1 "core/util/A.cpp|hoch(int)|core/opening" core/util/A.cpp "$ruft" core/util/C.cpp "$nutzt" \
+    core/opening/B.cpp "$hoch" core/opening/D.cpp "$vorlage" Unity/unity_0_cxx.cxx \
     '#include "@core/util/A.cpp"
-#include "@core/util/C.cpp"' Unity/unity_1_cxx.cxx '#include "@core/db/B.cpp"
-#include "@core/db/D.cpp"'
-calls 0 "" core/db/A.cpp "$ruft" core/db/C.cpp "$nutzt" core/util/B.cpp "$hoch" \
-    core/util/D.cpp "$vorlage" Unity/unity_0_cxx.cxx '#include "@core/db/A.cpp"
-#include "@core/db/C.cpp"' Unity/unity_1_cxx.cxx '#include "@core/util/B.cpp"
+#include "@core/util/C.cpp"' Unity/unity_1_cxx.cxx '#include "@core/opening/B.cpp"
+#include "@core/opening/D.cpp"'
+calls 0 "" core/opening/A.cpp "$ruft" core/opening/C.cpp "$nutzt" core/util/B.cpp "$hoch" \
+    core/util/D.cpp "$vorlage" Unity/unity_0_cxx.cxx '#include "@core/opening/A.cpp"
+#include "@core/opening/C.cpp"' Unity/unity_1_cxx.cxx '#include "@core/util/B.cpp"
 #include "@core/util/D.cpp"'
-calls 1 "unity_0_cxx.cxx|core/db/A.cpp|core/util/B.cpp|one object" core/db/A.cpp "$ruft" \
-    core/util/B.cpp "$hoch" Unity/unity_0_cxx.cxx '#include "@core/db/A.cpp"
+calls 1 "unity_0_cxx.cxx|core/opening/A.cpp|core/util/B.cpp|one object" core/opening/A.cpp "$ruft" \
+    core/util/B.cpp "$hoch" Unity/unity_0_cxx.cxx '#include "@core/opening/A.cpp"
 #include "@core/util/B.cpp"'
 calls 1 "core/neu|no place" core/neu/A.cpp "$ruft" core/util/B.cpp "$hoch"
 # The open database asked by an object of core, whatever its source spelled: only where its
@@ -456,21 +456,21 @@ namespace GlobaleDaten { int &DB(); }
 int fragt() { return OFFEN(D, B)(); }'
 calls 1 "core/overviews/A.cpp|GlobaleDaten::DB()|picks the open database" \
     core/overviews/A.cpp "$fragt" core/prefs/OffeneDatenbank.cpp "$offen"
-calls 0 "" core/db/DBWechsel.cpp "$fragt" core/prefs/OffeneDatenbank.cpp "$offen"
+calls 0 "" core/opening/DBWechsel.cpp "$fragt" core/prefs/OffeneDatenbank.cpp "$offen"
 calls 0 "" gui/overviews/A.cpp "$fragt" core/prefs/OffeneDatenbank.cpp "$offen"
 # The files that may are compiled apart: a batch of one of them with another file fails, one
 # of them only is theirs.
-calls 1 "unity_0_cxx.cxx|core/db/A.cpp|compiled apart" core/db/A.cpp "$fragt" \
-    core/db/DBStart.cpp "$ruft" core/prefs/OffeneDatenbank.cpp "$offen" \
-    Unity/unity_0_cxx.cxx '#include "@core/db/A.cpp"
-#include "@core/db/DBStart.cpp"'
-calls 0 "" core/db/DBWechsel.cpp "$fragt" core/db/DBStart.cpp "$ruft" \
+calls 1 "unity_0_cxx.cxx|core/opening/A.cpp|compiled apart" core/opening/A.cpp "$fragt" \
+    core/opening/DBStart.cpp "$ruft" core/prefs/OffeneDatenbank.cpp "$offen" \
+    Unity/unity_0_cxx.cxx '#include "@core/opening/A.cpp"
+#include "@core/opening/DBStart.cpp"'
+calls 0 "" core/opening/DBWechsel.cpp "$fragt" core/opening/DBStart.cpp "$ruft" \
     core/prefs/OffeneDatenbank.cpp "$offen" \
-    Unity/unity_0_cxx.cxx '#include "@core/db/DBWechsel.cpp"
-#include "@core/db/DBStart.cpp"'
+    Unity/unity_0_cxx.cxx '#include "@core/opening/DBWechsel.cpp"
+#include "@core/opening/DBStart.cpp"'
 # A declaration of its own by the name the object gives it, which no text of the source spells.
-calls 1 "core/db/VoreinSpeicherDB.cpp|GlobaleDaten::DB()|picks the open database" \
-    core/db/VoreinSpeicherDB.cpp 'int &offen() asm("_ZN12GlobaleDaten2DBEv");
+calls 1 "core/opening/VoreinSpeicherDB.cpp|GlobaleDaten::DB()|picks the open database" \
+    core/opening/VoreinSpeicherDB.cpp 'int &offen() asm("_ZN12GlobaleDaten2DBEv");
 int lies() { return offen(); }' core/prefs/OffeneDatenbank.cpp "$offen"
 calls 1 "core/exchange/A.cpp|GlobaleDaten::DB()|picks the open database" \
     core/exchange/A.cpp '#define RAUM(a, b) a##b
@@ -490,12 +490,12 @@ server='namespace DBWechsel { int VerbindeServer(bool, bool *) { return 1; }
 int LoginVorschlag() { return 2; } }'
 calls 1 "core/overviews/ZugUebersicht.cpp|DBWechsel::VerbindeServer(bool, bool*)|server" \
     core/overviews/ZugUebersicht.cpp 'namespace DBWechsel { int VerbindeServer(bool, bool *); }
-int zuege() { return DBWechsel::VerbindeServer(false, nullptr); }' core/db/DBWechsel.cpp "$server"
+int zuege() { return DBWechsel::VerbindeServer(false, nullptr); }' core/opening/DBWechsel.cpp "$server"
 calls 1 "core/sync/A.cpp|DBWechsel::LoginVorschlag()|server" core/sync/A.cpp \
     'namespace DBWechsel { int LoginVorschlag(); }
-int a() { return DBWechsel::LoginVorschlag(); }' core/db/DBWechsel.cpp "$server"
-calls 0 "" core/db/DBStart.cpp 'namespace DBWechsel { int VerbindeServer(bool, bool *); }
-int start() { return DBWechsel::VerbindeServer(true, nullptr); }' core/db/DBWechsel.cpp "$server"
+int a() { return DBWechsel::LoginVorschlag(); }' core/opening/DBWechsel.cpp "$server"
+calls 0 "" core/opening/DBStart.cpp 'namespace DBWechsel { int VerbindeServer(bool, bool *); }
+int start() { return DBWechsel::VerbindeServer(true, nullptr); }' core/opening/DBWechsel.cpp "$server"
 calls 1 "core/sync/A.cpp|DBWechsel::InVerbindungsfelder(int)|server" core/sync/A.cpp \
     'namespace DBWechsel { void InVerbindungsfelder(int); }
 void a() { DBWechsel::InVerbindungsfelder(1); }'
@@ -511,13 +511,13 @@ calls 1 "core/sync/A.cpp|GlobaleDaten::DatenbankHost|login of the program" core/
 namespace RAUM(Globale, Daten) { extern int RAUM(Datenbank, Host); }
 int a() { return RAUM(Globale, Daten)::RAUM(Datenbank, Host); }' \
     core/prefs/VoreinstellungenDatei.cpp "$felder"
-calls 0 "" core/db/DBStart.cpp "$passwort" core/prefs/VoreinstellungenDatei.cpp "$felder"
+calls 0 "" core/opening/DBStart.cpp "$passwort" core/prefs/VoreinstellungenDatei.cpp "$felder"
 calls 0 "" gui/dbadmin/A.cpp "$passwort" core/prefs/VoreinstellungenDatei.cpp "$felder"
 speicher='struct Schluesselbund { static Schluesselbund &Aktuell(); virtual bool Lese(int) = 0; };'
 calls 1 "core/sync/A.cpp|Schluesselbund::Aktuell()|credential store" core/sync/A.cpp \
     "$speicher"'
 bool a() { return Schluesselbund::Aktuell().Lese(1); }'
-calls 0 "" core/db/DBStart.cpp "$speicher"'
+calls 0 "" core/opening/DBStart.cpp "$speicher"'
 bool a() { return Schluesselbund::Aktuell().Lese(1); }'
 calls 0 "" core/dbadmin/ServerSemaphore.cpp \
     'namespace Verbindungsdatei { int SchluesselbundName(int); }
@@ -530,13 +530,13 @@ int hostName() const; int port() const; };'
 calls 1 "core/overviews/A.cpp|QSqlDatabase::connectionNames()|behind gb::Datenbank" \
     core/overviews/A.cpp "$qsql"'
 bool a() { return QSqlDatabase::database(QSqlDatabase::connectionNames()).isOpen(); }'
-calls 1 "core/db/DBStart.cpp|QSqlDatabase::driver() const|behind gb::Datenbank" \
-    core/db/DBStart.cpp "$qsql"'
+calls 1 "core/opening/DBStart.cpp|QSqlDatabase::driver() const|behind gb::Datenbank" \
+    core/opening/DBStart.cpp "$qsql"'
 void *a(const QSqlDatabase &d) { return d.driver(); }'
 calls 1 "core/sync/A.cpp|PQpass|behind gb::Datenbank" core/sync/A.cpp \
     'extern "C" char *PQpass(const void *);
 char *a(const void *c) { return PQpass(c); }'
-calls 1 "core/db/A.cpp|sqlite3_db_filename|behind gb::Datenbank" core/db/A.cpp \
+calls 1 "core/opening/A.cpp|sqlite3_db_filename|behind gb::Datenbank" core/opening/A.cpp \
     'extern "C" const char *sqlite3_db_filename(void *, const char *);
 const char *a(void *h) { return sqlite3_db_filename(h, "main"); }'
 calls 0 "" core/dbadmin/DBKopieren.cpp "$qsql"'
@@ -555,10 +555,10 @@ calls 1 "Kopf/cmake_pch.hxx|core/prefs/OffeneDatenbank.h|picks the open database
     Kopf/cmake_pch.hxx '#include <vector>
 #include "@core/prefs/OffeneDatenbank.h"' core/overviews/A.cpp "$ruft" core/util/B.cpp "$hoch" \
     core/prefs/OffeneDatenbank.h 'int &DB();'
-calls 1 "Kopf/cmake_pch.hxx|core/db/DBWechselServer.h|server" \
-    Kopf/cmake_pch.hxx '#include <core/db/Alles.h>' core/overviews/A.cpp "$ruft" \
-    core/util/B.cpp "$hoch" core/db/Alles.h '#include "DBWechselServer.h"' \
-    core/db/DBWechselServer.h 'int VerbindeServer();'
+calls 1 "Kopf/cmake_pch.hxx|core/opening/DBWechselServer.h|server" \
+    Kopf/cmake_pch.hxx '#include <core/opening/Alles.h>' core/overviews/A.cpp "$ruft" \
+    core/util/B.cpp "$hoch" core/opening/Alles.h '#include "DBWechselServer.h"' \
+    core/opening/DBWechselServer.h 'int VerbindeServer();'
 calls 1 "Kopf/cmake_pch.hxx|core/prefs/Verbindungsfelder.h|login of the program" \
     Kopf/cmake_pch.hxx '#include "@core/prefs/GlobaleDaten.h"' core/sync/A.cpp "$ruft" \
     core/util/B.cpp "$hoch" core/prefs/GlobaleDaten.h '#include "Verbindungsfelder.h"' \

@@ -1,6 +1,6 @@
 #include "support/KopierFixture.h"
 
-#include "core/db/DBSchema.h"
+#include "core/schema/DBSchema.h"
 #include "support/ModellFabrik.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #include "support/Rettungsmass.h"
 
-#include "core/db/DBSchema.h"
+#include "core/schema/DBSchema.h"
 #include "framework/Datenbank.h"
 
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #include "support/Sammlung.h"
 
-#include "core/db/DBAktualisierenPruefung.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/opening/DBAktualisierenPruefung.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "support/Foto.h"
 #include "support/ModellFabrik.h"
 

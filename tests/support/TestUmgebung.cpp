@@ -1,8 +1,8 @@
 #include "support/TestUmgebung.h"
 
-#include "core/db/HilfsroutinenBilder.h"
-#include "core/db/VoreinSpeicherDB.h"
+#include "core/opening/VoreinSpeicherDB.h"
 #include "core/pdf/fpdf.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Verbindungsfelder.h"

@@ -1,9 +1,9 @@
 #include "support/WechselUmgebung.h"
 
-#include "core/db/DBAnlegen.h"
-#include "core/db/DBWechselServer.h"
+#include "core/opening/DBWechselServer.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/schema/DBAnlegen.h"
 #include "framework/Debug.h"
 #include "gui/mainwindow/Modelle.h"
 

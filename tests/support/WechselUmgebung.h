@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/DBWechsel.h"
+#include "core/opening/DBWechsel.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "support/TestUmgebung.h"
 

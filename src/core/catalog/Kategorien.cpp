@@ -1,8 +1,8 @@
 #include "core/catalog/Kategorien.h"
 
-#include "core/db/DBAnlegen.h"
-#include "core/db/DBInterface.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/queries/DBInterface.h"
+#include "core/schema/DBAnlegen.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 

@@ -1,8 +1,8 @@
 #include "core/catalog/VorgabeArten.h"
 
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
+#include "core/queries/DBInterface.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "core/catalog/VorgabeListe.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/Hilfsroutinen.h"
-#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/queries/DBInterface.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"
 

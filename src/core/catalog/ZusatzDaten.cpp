@@ -1,7 +1,7 @@
 #include "core/catalog/ZusatzDaten.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/queries/DBInterface.h"
 #include "framework/Datenbank.h"
 
 const std::array<const char *, ZusatzDaten::Anzahl> &ZusatzDaten::Spalten()

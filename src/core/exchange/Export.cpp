@@ -1,12 +1,12 @@
 #include "core/exchange/Export.h"
 
-#include "core/db/SchreibschutzLuecken.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportIntern.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/rescue/SchreibschutzLuecken.h"
 #include "core/util/StringUtils.h"
 #include "framework/Fortschritt.h"
 #include "framework/Hooks.h"

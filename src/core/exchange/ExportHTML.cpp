@@ -1,7 +1,7 @@
 #include "core/exchange/ExportHTMLIntern.h"
 
-#include "core/db/Dialekt.h"
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Dialekt.h"
+#include "core/dbbase/Schreibschutz.h"
 #include "core/exchange/Export.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/Resourcen.h"

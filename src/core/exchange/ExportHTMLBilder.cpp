@@ -1,8 +1,8 @@
 #include "core/exchange/ExportHTMLIntern.h"
 
-#include "core/db/Dialekt.h"
-#include "core/db/HilfsroutinenBilder.h"
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Dialekt.h"
+#include "core/dbbase/Schreibschutz.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "framework/Debug.h"
 
 namespace Export::html {

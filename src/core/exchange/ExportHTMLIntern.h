@@ -3,13 +3,13 @@
 // What the parts of the web pages' export share among themselves; only
 // core/exchange/ExportHTML*.cpp include it. The public side is ExportHTML.h.
 
-#include "core/db/DBInterface.h"
-#include "core/db/SchreibschutzLuecken.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/exchange/ExportHTML.h"
 #include "core/exchange/ExportIntern.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ListenSpalten.h"
+#include "core/queries/DBInterface.h"
+#include "core/rescue/SchreibschutzLuecken.h"
 #include "framework/Werkstatt.h"
 
 #include <QHash>

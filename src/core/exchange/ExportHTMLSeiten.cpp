@@ -1,9 +1,9 @@
 #include "core/exchange/ExportHTMLIntern.h"
 
-#include "core/db/Dialekt.h"
-#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/dbbase/Dialekt.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 #include "core/util/Einstellungen.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"

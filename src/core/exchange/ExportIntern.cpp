@@ -1,6 +1,6 @@
 #include "core/exchange/ExportIntern.h"
 
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/util/StringUtils.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/db/SchreibschutzLuecken.h"
 #include "core/mainlist/ListenQuelle.h"
+#include "core/rescue/SchreibschutzLuecken.h"
 
 #include <QString>
 #include <QStringList>

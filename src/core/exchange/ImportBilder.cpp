@@ -1,8 +1,8 @@
 #include "core/exchange/Import.h"
-#include "core/db/BildVorrat.h"
+#include "core/pictures/BildVorrat.h"
 
-#include "core/db/Hilfsroutinen.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "core/exchange/ImportFelder.h"
 
-#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/ResourcenSpalten.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 #include "core/util/StringUtils.h"
 
 namespace ImportFelder {

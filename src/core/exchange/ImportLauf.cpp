@@ -1,7 +1,7 @@
 #include "core/exchange/ImportIntern.h"
 
-#include "core/db/Hilfsroutinen.h"
-#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 #include "core/util/Einstellungen.h"
 
 #include <algorithm>

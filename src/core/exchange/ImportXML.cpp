@@ -1,6 +1,6 @@
 #include "core/exchange/ImportXMLIntern.h"
 
-#include "core/db/DBStoerung.h"
+#include "core/dbbase/DBStoerung.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 

@@ -3,8 +3,8 @@
 // What the parts of the exchange file's import share among themselves; only
 // core/exchange/ImportXML*.cpp include it. The public side is ImportXML.h.
 
-#include "core/db/BildVorrat.h"
 #include "core/exchange/ImportXML.h"
+#include "core/pictures/BildVorrat.h"
 #include "framework/Werkstatt.h"
 
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "core/exchange/ImportXMLIntern.h"
 
-#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/exchange/ExportXML.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Sprachen.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 #include "core/util/StringUtils.h"
 
 #include <QVarLengthArray>

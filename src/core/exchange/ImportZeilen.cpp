@@ -1,10 +1,10 @@
 #include "core/exchange/Import.h"
 #include "core/mainlist/ModelleAktionen.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/DBSchema.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/prefs/ModellFelder.h"
+#include "core/queries/DBInterface.h"
+#include "core/schema/DBSchema.h"
 
 namespace Import {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/DBInterface.h"
+#include "core/queries/DBInterface.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "core/mainlist/ModellListeSpalten.h"
 
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/queries/DBInterface.h"
 #include "core/util/Einstellungen.h"
 #include "framework/Datenbank.h"
 #include "framework/Debug.h"

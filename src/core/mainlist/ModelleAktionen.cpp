@@ -1,6 +1,6 @@
 #include "core/mainlist/ModelleAktionen.h"
 
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Debug.h"

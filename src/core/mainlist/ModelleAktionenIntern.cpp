@@ -1,7 +1,7 @@
 #include "core/mainlist/ModelleAktionenIntern.h"
 
-#include "core/db/DBSchema.h"
-#include "core/db/Dialekt.h"
+#include "core/dbbase/Dialekt.h"
+#include "core/schema/DBSchema.h"
 #include "framework/Debug.h"
 
 namespace ModelleAktionen::Intern {

@@ -1,8 +1,8 @@
 #include "core/mainlist/ModelleAktionen.h"
 #include "core/mainlist/ModelleAktionenIntern.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/queries/DBInterface.h"
 #include "framework/Debug.h"
 
 namespace ModelleAktionen {

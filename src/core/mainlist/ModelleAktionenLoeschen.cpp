@@ -1,7 +1,7 @@
 #include "core/mainlist/ModelleAktionen.h"
 #include "core/mainlist/ModelleAktionenIntern.h"
 
-#include "core/db/DBInterface.h"
+#include "core/queries/DBInterface.h"
 #include "framework/Debug.h"
 
 namespace ModelleAktionen {

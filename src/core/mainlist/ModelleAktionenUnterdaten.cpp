@@ -1,10 +1,10 @@
+#include "core/dbbase/Dialekt.h"
 #include "core/mainlist/ModelleAktionen.h"
-#include "core/db/Dialekt.h"
 #include "core/mainlist/ModelleAktionenIntern.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/Hilfsroutinen.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/pictures/HilfsroutinenBilder.h"
+#include "core/queries/DBInterface.h"
 #include "framework/Debug.h"
 
 namespace ModelleAktionen {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 
 #include <QImage>
 #include <QRect>

@@ -1,9 +1,9 @@
 #include "core/modeleditor/Dokumente.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/Hilfsroutinen.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/mainlist/ModelleAktionenIntern.h"
+#include "core/pictures/HilfsroutinenBilder.h"
+#include "core/queries/DBInterface.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"

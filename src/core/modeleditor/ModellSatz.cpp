@@ -1,8 +1,8 @@
 #include "core/modeleditor/ModellSatz.h"
 #include "core/modeleditor/ModellSatzIntern.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
+#include "core/queries/DBInterface.h"
 
 #include <QBuffer>
 #include <QImageReader>

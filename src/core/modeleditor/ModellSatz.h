@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/db/Abgleich.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
+#include "core/queries/Abgleich.h"
 #include "framework/Datenbank.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "core/modeleditor/ModellSatz.h"
 #include "core/modeleditor/ModellSatzIntern.h"
 
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/prefs/ModellFelder.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"

@@ -1,10 +1,10 @@
 #include "core/modeleditor/ModellSatz.h"
 #include "core/modeleditor/ModellSatzIntern.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/Hilfsroutinen.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/mainlist/ModelleAktionen.h"
+#include "core/pictures/HilfsroutinenBilder.h"
+#include "core/queries/DBInterface.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"

@@ -1,6 +1,6 @@
 #include "core/modeleditor/WebBild.h"
 
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/util/Einstellungen.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/db/DBInterface.h"
-#include "core/db/HilfsroutinenBilder.h"
-#include "core/db/SchreibschutzLuecken.h"
 #include "core/output/SteckbriefBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
+#include "core/queries/DBInterface.h"
+#include "core/rescue/SchreibschutzLuecken.h"
 
 #include <QColor>
 #include <QString>

@@ -1,14 +1,14 @@
 #include "core/output/Steckbrief.h"
 #include "core/output/Zeichenflaeche.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/Dialekt.h"
-#include "core/db/HilfsroutinenVorgaben.h"
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Dialekt.h"
+#include "core/dbbase/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ListenSpalten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/queries/DBInterface.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 #include "core/util/StringUtils.h"
 
 #include <QHash>

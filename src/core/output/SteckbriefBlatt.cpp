@@ -2,12 +2,12 @@
 #include "core/output/Steckbrief.h"
 #include "core/output/Zeichenflaeche.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/HilfsroutinenBilder.h"
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Schreibschutz.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ListenSpalten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/queries/DBInterface.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 

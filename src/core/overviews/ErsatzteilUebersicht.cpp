@@ -1,7 +1,7 @@
 #include "core/overviews/ErsatzteilUebersicht.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/queries/DBInterface.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 #include "core/util/StringUtils.h"
 
 namespace ErsatzteilUebersicht {

@@ -1,7 +1,7 @@
 #include "core/overviews/HistorieUebersicht.h"
 
-#include "core/db/Dialekt.h"
-#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/dbbase/Dialekt.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 #include "core/util/Einstellungen.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"

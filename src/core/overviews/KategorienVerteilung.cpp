@@ -1,6 +1,6 @@
 #include "core/overviews/KategorienVerteilung.h"
 
-#include "core/db/DBInterface.h"
+#include "core/queries/DBInterface.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"

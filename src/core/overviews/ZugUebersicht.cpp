@@ -1,7 +1,7 @@
 #include "core/overviews/ZugUebersicht.h"
 
-#include "core/db/HilfsroutinenBilder.h"
-#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/pictures/HilfsroutinenBilder.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 #include "core/util/StringUtils.h"
 
 #include <QFile>

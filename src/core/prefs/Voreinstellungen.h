@@ -15,7 +15,7 @@ class QScreen;
 
 // The settings object over a store of rows (Feld, Nummer, Wert): the table Voreinstellung in
 // the open database, with a cache in front that also remembers keys without a row. The store
-// is the one installed at start-up (VoreinSpeicher); its code sits in db/VoreinSpeicherDB.cpp.
+// is the one installed at start-up (VoreinSpeicher); its code sits in opening/VoreinSpeicherDB.cpp.
 //
 // The typed getters and setters are grouped by concern in files of their own:
 // VoreinstellungenFenster.cpp (window state), VoreinstellungenFormate.cpp (currency, dates,
@@ -51,7 +51,7 @@ public:
     void VergissFeld(const QString &feld, qint64 nummer = 1);
 
     // The connection file (VoreinstellungenDatei.cpp) and opening the database at start-up
-    // (the installed store's opener, db/DBStart.cpp).
+    // (the installed store's opener, opening/DBStart.cpp).
     // OeffnePrefDatei reads the file into the connection fields (the password from the
     // credential store; one found in the file is moved there). OeffneDB opens the database
     // they name, or has the user choose one; afterwards a database is open or a forced quit is

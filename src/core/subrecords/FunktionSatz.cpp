@@ -1,6 +1,6 @@
 #include "core/subrecords/FunktionSatz.h"
 
-#include "core/db/DBInterface.h"
+#include "core/queries/DBInterface.h"
 
 const TextSatz::Tabelle FunktionSatzArt::tabelle {"Funktionen", &DBInterface::DBSelFunktionenID,
                                                   "Funktion", true};

@@ -1,6 +1,6 @@
 #include "core/subrecords/FunktionenListeDaten.h"
 
-#include "core/db/DBInterface.h"
+#include "core/queries/DBInterface.h"
 #include "core/subrecords/UnterSatz.h"
 #include "framework/Debug.h"
 

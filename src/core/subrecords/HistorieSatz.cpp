@@ -1,7 +1,7 @@
 #include "core/subrecords/HistorieSatz.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/queries/DBInterface.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"

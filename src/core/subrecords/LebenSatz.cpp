@@ -1,7 +1,7 @@
 #include "core/subrecords/LebenSatz.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
+#include "core/queries/DBInterface.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/DialogPruefung.h"
 #include "core/util/HilfsroutinenBasis.h"

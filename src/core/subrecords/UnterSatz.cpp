@@ -1,7 +1,7 @@
 #include "core/subrecords/UnterSatz.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/DBSchema.h"
+#include "core/queries/DBInterface.h"
+#include "core/schema/DBSchema.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"

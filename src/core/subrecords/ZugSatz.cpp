@@ -1,6 +1,6 @@
 #include "core/subrecords/ZugSatz.h"
 
-#include "core/db/DBInterface.h"
+#include "core/queries/DBInterface.h"
 
 const TextSatz::Tabelle ZugSatzArt::tabelle {"Zugbildung", &DBInterface::DBSelZugbildungID, "Zug",
                                              false};

@@ -1,6 +1,6 @@
 #include "core/sync/SyncDateiPruefen.h"
 
-#include "core/db/Rettung.h"
+#include "core/rescue/Rettung.h"
 #include "core/sync/SyncKodierung.h"
 #include "core/sync/SyncTabellen.h"
 

@@ -1,6 +1,6 @@
 #include "core/sync/SyncKodierung.h"
 
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "framework/Datenbank.h"

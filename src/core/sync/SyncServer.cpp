@@ -1,6 +1,6 @@
 #include "core/sync/SyncServer.h"
 
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Schreibschutz.h"
 #include "core/prefs/SyncDienst.h"
 #include "core/prefs/SyncEinstellungen.h"
 #include "core/sync/SyncAdressen.h"

@@ -1,7 +1,7 @@
 #include "core/sync/SyncTabellen.h"
 
-#include "core/db/DBSchema.h"
 #include "core/prefs/ModellFelder.h"
+#include "core/schema/DBSchema.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 // What the parts of the synchronised tables' engine share among themselves; only
 // core/sync/SyncTabellen*.cpp include it. The public side is SyncTabellen.h.
 
-#include "core/db/BildVorrat.h"
+#include "core/pictures/BildVorrat.h"
 #include "core/sync/SyncTabellen.h"
 #include "framework/Datenbank.h"
 

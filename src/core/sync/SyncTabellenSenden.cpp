@@ -1,8 +1,8 @@
 #include "core/sync/SyncTabellen.h"
 
-#include "core/db/Dialekt.h"
-#include "core/db/Hilfsroutinen.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/dbbase/Dialekt.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/sync/SyncKodierung.h"
 #include "framework/Debug.h"
 #include "framework/Werkstatt.h"

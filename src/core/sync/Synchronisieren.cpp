@@ -1,8 +1,8 @@
 #include "core/sync/Synchronisieren.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/queries/DBInterface.h"
 #include "core/sync/SyncKodierung.h"
 #include "core/sync/SyncTabellen.h"
 #include "core/util/StringUtils.h"

@@ -4,8 +4,8 @@
 #include "gui/app/App.h"
 
 #include "core/app/VerwaltungHooks.h"
-#include "core/db/Hilfsroutinen.h"
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/dbbase/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"

@@ -1,6 +1,6 @@
 #include "gui/app/DatenbankMenue.h"
 
-#include "core/db/DBWechsel.h"
+#include "core/opening/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "gui/app/App.h"
 #include "gui/base/HauptMenue.h"

@@ -1,6 +1,6 @@
 #include "gui/base/Bilder.h"
 
-#include "core/db/HilfsroutinenSystem.h"
+#include "core/dbbase/HilfsroutinenSystem.h"
 
 #include <QDir>
 #include <QHash>

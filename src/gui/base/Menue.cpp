@@ -1,7 +1,7 @@
 #include "gui/base/Menue.h"
 
-#include "core/db/Dialekt.h"
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Dialekt.h"
+#include "core/dbbase/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"

@@ -1,6 +1,6 @@
 #include "gui/base/Schutz.h"
 
-#include "core/db/DBStoerung.h"
+#include "core/dbbase/DBStoerung.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"
 #include "gui/base/Anwendung.h"

@@ -1,6 +1,6 @@
 #include "gui/catalog/VorgabeVerwalten.h"
 
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"

@@ -2,7 +2,7 @@
 
 #include "core/catalog/VorgabeArten.h"
 #include "core/catalog/VorgabeListe.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"

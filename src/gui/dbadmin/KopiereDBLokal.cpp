@@ -1,7 +1,7 @@
 #include "gui/dbadmin/KopiereDBLokal.h"
 
-#include "core/db/DBWechselServer.h"
 #include "core/dbadmin/DBKopieren.h"
+#include "core/opening/DBWechselServer.h"
 #include "core/prefs/OffeneDatenbank.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "gui/dbadmin/ServerEingabe.h"
 
-#include "core/db/DBWechsel.h"
-#include "core/db/DBWechselServer.h"
+#include "core/opening/DBWechsel.h"
+#include "core/opening/DBWechselServer.h"
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Schutz.h"
 #include "gui/ui/Formular.h"

@@ -1,6 +1,6 @@
 #include "gui/dbadmin/WaehleDB.h"
 
-#include "core/db/DBWechsel.h"
+#include "core/opening/DBWechsel.h"
 #include "core/prefs/Resourcen.h"
 #include "gui/base/Schutz.h"
 #include "gui/ui/Formular.h"

@@ -2,8 +2,8 @@
 
 #include "gui/editor/ModellBearbeiten.h"
 
-#include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/BildSlots.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"

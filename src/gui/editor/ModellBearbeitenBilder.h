@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/db/BildAuftrag.h"
 #include "core/modeleditor/ModellSatz.h"
+#include "core/pictures/BildAuftrag.h"
 
 #include <QByteArray>
 #include <QImage>

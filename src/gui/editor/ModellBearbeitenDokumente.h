@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/db/Abgleich.h"
-#include "core/db/BildAuftrag.h"
+#include "core/pictures/BildAuftrag.h"
+#include "core/queries/Abgleich.h"
 
 #include <QString>
 

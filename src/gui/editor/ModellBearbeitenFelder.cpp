@@ -1,10 +1,10 @@
 #include "gui/editor/ModellBearbeiten.h"
 
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/queries/DBInterface.h"
 #include "gui/base/Bilder.h"
 #include "gui/base/Schutz.h"
 #include "gui/catalog/KategorienBearbeiten.h"

@@ -1,7 +1,7 @@
 #include "gui/editor/ModellBearbeiten.h"
 
-#include "core/db/DBStoerung.h"
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/DBStoerung.h"
+#include "core/dbbase/Schreibschutz.h"
 #include "core/modeleditor/UnterListen.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "core/util/StringUtils.h"

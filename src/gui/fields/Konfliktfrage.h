@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/Abgleich.h"
+#include "core/queries/Abgleich.h"
 
 #include <QString>
 #include <QVector>

@@ -2,10 +2,10 @@
 
 #include "gui/mainwindow/Modelle.h"
 
-#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 #include "framework/Datenbank.h"
 #include "gui/base/Bilder.h"
 #include "gui/base/HauptMenue.h"

@@ -3,7 +3,7 @@
 
 #include "gui/mainwindow/Modelle.h"
 
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Schreibschutz.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/util/StringUtils.h"

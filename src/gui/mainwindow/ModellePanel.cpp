@@ -3,7 +3,7 @@
 
 #include "gui/mainwindow/Modelle.h"
 
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Schreibschutz.h"
 #include "gui/mainwindow/ModelleIntern.h"
 #include "gui/ui/CopyListe.h"
 #include "gui/ui/Formular.h"

@@ -1,10 +1,10 @@
 #include "gui/output/SteckbriefDrucken.h"
 
-#include "core/db/SchreibschutzLuecken.h"
 #include "core/output/Steckbrief.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
+#include "core/rescue/SchreibschutzLuecken.h"
 #include "framework/Hooks.h"
 #include "gui/output/AusgabeLauf.h"
 #include "gui/ui/DialogHilfsroutinen.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/db/DBInterface.h"
 #include "core/mainlist/ModellListeFilter.h"
+#include "core/queries/DBInterface.h"
 
 #include <array>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "gui/overviews/ListenFenster.h"
 
-#include "core/db/Schreibschutz.h"
+#include "core/dbbase/Schreibschutz.h"
 #include "core/overviews/Uebersicht.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"

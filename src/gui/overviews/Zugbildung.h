@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/db/DBInterface.h"
 #include "core/overviews/Uebersicht.h"
+#include "core/queries/DBInterface.h"
 #include "gui/overviews/KategorienKaskade.h"
 #include "gui/overviews/ListenFenster.h"
 

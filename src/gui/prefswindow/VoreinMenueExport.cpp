@@ -1,6 +1,6 @@
 #include "gui/prefswindow/VoreinMenueExport.h"
 
-#include "core/db/VoreinSpeichern.h"
+#include "core/opening/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/VoreinSeiten.h"
 #include "core/prefs/Voreinstellungen.h"

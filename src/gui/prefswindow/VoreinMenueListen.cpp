@@ -1,6 +1,6 @@
 #include "gui/prefswindow/VoreinMenueListen.h"
 
-#include "core/db/VoreinSpeichern.h"
+#include "core/opening/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "gui/base/Bilder.h"

@@ -1,7 +1,7 @@
 #include "gui/prefswindow/VoreinMenueSync.h"
 
-#include "core/db/Dialekt.h"
-#include "core/db/VoreinSpeichern.h"
+#include "core/dbbase/Dialekt.h"
+#include "core/opening/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"

@@ -1,6 +1,6 @@
 #include "gui/subrecords/LebenBearbeiten.h"
 
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/FileTypes.h"
 #include "core/prefs/Resourcen.h"
 #include "core/util/StringUtils.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/BildAuftrag.h"
+#include "core/pictures/BildAuftrag.h"
 #include "core/subrecords/LebenSatz.h"
 #include "gui/subrecords/BildLeinwand.h"
 #include "gui/subrecords/ModellUnterEditor.h"

@@ -1,7 +1,7 @@
 #include "gui/subrecords/ModellUnterEditor.h"
 
-#include "core/db/DBStoerung.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/DBStoerung.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/util/StringUtils.h"
 #include "framework/Debug.h"
 #include "framework/Hooks.h"

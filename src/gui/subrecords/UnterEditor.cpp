@@ -1,6 +1,6 @@
 #include "gui/subrecords/UnterEditor.h"
 
-#include "core/db/DBStoerung.h"
+#include "core/dbbase/DBStoerung.h"
 #include "core/prefs/Resourcen.h"
 #include "core/subrecords/UnterSatz.h"
 #include "core/util/Rtf.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/db/Abgleich.h"
 #include "core/prefs/Datenquelle.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/Abgleich.h"
 #include "framework/Datenbank.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/MenueFenster.h"

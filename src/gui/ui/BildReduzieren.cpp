@@ -1,6 +1,6 @@
 #include "gui/ui/BildReduzieren.h"
 
-#include "core/db/DBStoerung.h"
+#include "core/dbbase/DBStoerung.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"

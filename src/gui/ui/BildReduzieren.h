@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/BildReduktion.h"
+#include "core/dbadmin/BildReduktion.h"
 
 #include <QDialog>
 #include <QPointer>

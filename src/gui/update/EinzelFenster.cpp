@@ -1,6 +1,6 @@
 #include "gui/update/EinzelFenster.h"
 
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "framework/Hooks.h"
 #include "framework/Werkstatt.h"
 #include "gui/base/FensterRoutinen.h"

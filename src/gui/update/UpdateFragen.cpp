@@ -1,6 +1,6 @@
 #include "gui/update/UpdateFragen.h"
 
-#include "core/db/Dialekt.h"
+#include "core/dbbase/Dialekt.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"

@@ -1,9 +1,9 @@
 #include "KatalogTestBasis.h"
 
 #include "core/catalog/Kategorien.h"
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
 
 namespace {
 QString s(const char *t)

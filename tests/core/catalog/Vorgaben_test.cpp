@@ -3,9 +3,9 @@
 #include "core/catalog/VorgabeArten.h"
 #include "core/catalog/VorgabeListe.h"
 #include "core/catalog/ZusatzDaten.h"
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
 #include "support/TestUmgebung.h"
 
 namespace {

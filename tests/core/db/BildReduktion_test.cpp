@@ -4,11 +4,11 @@
 #include "core/prefs/OffeneDatenbank.h"
 #include "support/FortschrittProtokoll.h"
 
-#include "core/db/BildAuftrag.h"
-#include "core/db/BildReduktion.h"
-#include "core/db/DBAnlegen.h"
-#include "core/db/Hilfsroutinen.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/dbadmin/BildReduktion.h"
+#include "core/dbbase/Hilfsroutinen.h"
+#include "core/pictures/BildAuftrag.h"
+#include "core/pictures/HilfsroutinenBilder.h"
+#include "core/schema/DBAnlegen.h"
 #include "framework/Debug.h"
 
 #include <QBuffer>

@@ -2,8 +2,8 @@
 
 #include "DBInterfaceTestBasis.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
+#include "core/queries/DBInterface.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -4,12 +4,12 @@
 
 #include "AlteSchemata.h"
 
-#include "core/db/DBAktualisieren.h"
-#include "core/db/DBAktualisierenPruefung.h"
-#include "core/util/StringUtils.h"
-#include "core/db/DBAnlegen.h"
-#include "core/db/DBSchemaNummer.h"
+#include "core/opening/DBAktualisierenPruefung.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/schema/DBAktualisieren.h"
+#include "core/schema/DBAnlegen.h"
+#include "core/schema/DBSchemaNummer.h"
+#include "core/util/StringUtils.h"
 #include "framework/Hooks.h"
 #include "framework/Programm.h"
 

@@ -2,13 +2,13 @@
 
 #include "AlteSchemata.h"
 
-#include "core/db/DBAktualisieren.h"
-#include "core/util/StringUtils.h"
-#include "core/db/DBAnlegen.h"
-#include "core/db/DBSchema.h"
-#include "core/db/DBSchemaNummer.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ListenSpalten.h"
+#include "core/schema/DBAktualisieren.h"
+#include "core/schema/DBAnlegen.h"
+#include "core/schema/DBSchema.h"
+#include "core/schema/DBSchemaNummer.h"
+#include "core/util/StringUtils.h"
 #include "framework/Programm.h"
 #include "framework/Werkstatt.h"
 

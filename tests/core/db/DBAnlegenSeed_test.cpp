@@ -1,10 +1,10 @@
 #include "support/TestUmgebung.h"
 
-#include "core/db/DBAnlegen.h"
-#include "core/db/DBSchema.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/prefs/ListenSpalten.h"
 #include "core/prefs/ResourcenSpalten.h"
+#include "core/schema/DBAnlegen.h"
+#include "core/schema/DBSchema.h"
 #include "support/TexteSichtbar.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "DBInterfaceTestBasis.h"
 
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "DBInterfaceTestBasis.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
 
 #include <functional>
 

@@ -1,10 +1,10 @@
 #include "DBInterfaceTestBasis.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ListenSpalten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
+#include "core/schema/DBSchema.h"
 
 #include <functional>
 

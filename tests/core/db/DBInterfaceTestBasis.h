@@ -3,8 +3,8 @@
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 
-#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/schema/DBSchema.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "support/TestUmgebung.h"
 
-#include "core/db/DBSchema.h"
-#include "core/db/DBSchemaNummer.h"
+#include "core/schema/DBSchema.h"
+#include "core/schema/DBSchemaNummer.h"
 
 using namespace gb;
 

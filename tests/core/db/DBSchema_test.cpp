@@ -1,9 +1,9 @@
 #include "support/TestUmgebung.h"
 
-#include "core/db/DBAnlegen.h"
-#include "core/db/DBInterface.h"
-#include "core/db/DBSchema.h"
 #include "core/prefs/ListenSpalten.h"
+#include "core/queries/DBInterface.h"
+#include "core/schema/DBAnlegen.h"
+#include "core/schema/DBSchema.h"
 #include "framework/Debug.h"
 
 #include <QFile>

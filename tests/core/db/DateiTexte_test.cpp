@@ -1,11 +1,11 @@
-#include "core/db/Auflistung.h"
-#include "core/db/DBPruefung.h"
-#include "core/db/DBSperre.h"
-#include "core/db/Rettung.h"
-#include "core/db/RettungOeffnen.h"
-#include "core/db/Schreibschutz.h"
 #include "core/dbadmin/Datensicherung.h"
+#include "core/dbbase/DBSperre.h"
+#include "core/dbbase/Schreibschutz.h"
+#include "core/opening/DBPruefung.h"
+#include "core/opening/RettungOeffnen.h"
 #include "core/prefs/Resourcen.h"
+#include "core/rescue/Auflistung.h"
+#include "core/rescue/Rettung.h"
 #include "support/TsUebersetzer.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "BildTestBasis.h"
 
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/util/PngKodierer.h"

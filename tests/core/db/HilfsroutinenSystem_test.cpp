@@ -1,7 +1,7 @@
 #include "support/Dateien.h"
 #include "support/TestUmgebung.h"
 
-#include "core/db/HilfsroutinenSystem.h"
+#include "core/dbbase/HilfsroutinenSystem.h"
 
 #include <QDir>
 #include <QFile>

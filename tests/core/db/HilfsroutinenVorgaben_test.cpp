@@ -1,7 +1,7 @@
 #include "DBInterfaceTestBasis.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/HilfsroutinenVorgaben.h"
+#include "core/queries/DBInterface.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 
 #include <functional>
 

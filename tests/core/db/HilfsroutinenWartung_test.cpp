@@ -3,11 +3,11 @@
 
 #include "AlteSchemata.h"
 
-#include "core/db/DBAktualisierenPruefung.h"
-#include "core/db/DBAnlegen.h"
-#include "core/db/HilfsroutinenWartung.h"
+#include "core/opening/DBAktualisierenPruefung.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ListenSpalten.h"
+#include "core/schema/DBAnlegen.h"
+#include "core/schema/HilfsroutinenWartung.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "support/TestUmgebung.h"
 
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 
 #include <QSet>

@@ -2,9 +2,9 @@
 
 #include "support/FortschrittProtokoll.h"
 
-#include "core/db/DBAnlegen.h"
-#include "core/db/HilfsroutinenWartung.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/schema/DBAnlegen.h"
+#include "core/schema/HilfsroutinenWartung.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/db/DBSperre.h"
-#include "core/db/RettungsOrdner.h"
+#include "core/dbbase/DBSperre.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/rescue/RettungsOrdner.h"
 #include "framework/Programm.h"
 #include "support/Dateien.h"
 #include "support/Stoerungen.h"

@@ -1,11 +1,11 @@
-#include "core/db/DBAktualisierenPruefung.h"
 #include "core/mainlist/ModelleAktionenTestBasis.h"
+#include "core/opening/DBAktualisierenPruefung.h"
 
-#include "core/db/DBAnlegen.h"
 #include "core/exchange/Export.h"
 #include "core/exchange/ExportDB.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
+#include "core/schema/DBAnlegen.h"
 #include "core/util/StringUtils.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
-#include "core/db/DBAnlegen.h"
-#include "core/db/HilfsroutinenBilder.h"
 #include "core/exchange/ExportHTML.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
+#include "core/schema/DBAnlegen.h"
 #include "core/util/HilfsroutinenBasis.h"
 #include "core/util/StringUtils.h"
 #include "framework/Werkstatt.h"

@@ -2,14 +2,14 @@
 
 #include "core/catalog/Kategorien.h"
 #include "core/catalog/VorgabeListe.h"
-#include "core/db/DBAnlegen.h"
-#include "core/db/DBSchema.h"
 #include "core/exchange/ExportXML.h"
 #include "core/exchange/ImportFelder.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
+#include "core/schema/DBAnlegen.h"
+#include "core/schema/DBSchema.h"
 #include "support/ListenZeilen.h"
 
 #include <QDir>

@@ -3,10 +3,10 @@
 #include "support/Speicher.h"
 #include "support/ZweiteKopie.h"
 
-#include "core/db/DBAnlegen.h"
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/schema/DBAnlegen.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 #include "core/prefs/OffeneDatenbank.h"
 #include "support/Stoerungen.h"
 
-#include "core/db/DBStoerung.h"
+#include "core/dbbase/DBStoerung.h"
 #include "core/exchange/ImportFelder.h"
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"

@@ -1,13 +1,13 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
-#include "core/db/BildVorrat.h"
-#include "core/db/HilfsroutinenBilder.h"
 #include "core/exchange/ImportVorschau.h"
-#include "core/prefs/Resourcen.h"
-#include "core/util/DialogPruefung.h"
 #include "core/exchange/ImportXML.h"
+#include "core/pictures/BildVorrat.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/prefs/Resourcen.h"
+#include "core/util/DialogPruefung.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "ModellListeTestBasis.h"
 
-#include "core/db/DBAnlegen.h"
 #include "core/mainlist/ModellListeSpalten.h"
 #include "core/prefs/ListenSpalten.h"
 #include "core/prefs/ResourcenSpalten.h"
+#include "core/schema/DBAnlegen.h"
 
 #include <QSet>
 

@@ -3,10 +3,10 @@
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 
-#include "core/db/DBSchema.h"
 #include "core/mainlist/ModellListe.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBSchema.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "ModellListeTestBasis.h"
 
-#include "core/db/HilfsroutinenVorgaben.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/HilfsroutinenVorgaben.h"
 #include "framework/Debug.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ModelleAktionenTestBasis.h"
 
-#include "core/db/DBInterface.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
 
 using namespace ModelleAktionen;
 

@@ -1,8 +1,8 @@
 #include "ModelleAktionenTestBasis.h"
 
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
 
 using namespace ModelleAktionen;
 

@@ -3,12 +3,12 @@
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 
-#include "core/db/DBSchema.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/mainlist/ModelleAktionen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBSchema.h"
 #include "framework/Debug.h"
 
 #include <QBuffer>

@@ -1,8 +1,8 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
-#include "core/db/DBInterface.h"
 #include "core/modeleditor/ModellSatz.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
 #include "core/util/StringUtils.h"
 
 #include <QScopeGuard>

@@ -1,10 +1,10 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/UnterListen.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
 
 using Zeile = UnterListen::Zeile;
 

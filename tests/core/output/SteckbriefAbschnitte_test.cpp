@@ -1,7 +1,7 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
-#include "core/db/DBAnlegen.h"
 #include "core/output/Steckbrief.h"
+#include "core/schema/DBAnlegen.h"
 #include "support/AufzeichnendeAusgabe.h"
 #include "support/JedesFeld.h"
 #include "support/TexteSichtbar.h"

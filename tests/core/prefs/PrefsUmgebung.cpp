@@ -1,6 +1,6 @@
 #include "PrefsUmgebung.h"
 
-#include "core/db/DBSchema.h"
+#include "core/schema/DBSchema.h"
 
 void LegeVoreinstellungAn(gb::Datenbank &db)
 {

@@ -1,5 +1,5 @@
-#include "core/db/DBWechsel.h"
-#include "core/db/DBWechselServer.h"
+#include "core/opening/DBWechsel.h"
+#include "core/opening/DBWechselServer.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"

@@ -1,4 +1,4 @@
-#include "core/db/VoreinSpeicherDB.h"
+#include "core/opening/VoreinSpeicherDB.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/VoreinSpeicher.h"

@@ -1,6 +1,6 @@
 #include "PrefsUmgebung.h"
 
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/util/Einstellungen.h"
 

@@ -1,8 +1,8 @@
 #include "PrefsUmgebung.h"
 
-#include "core/db/DBInterface.h"
-#include "core/db/VoreinSpeicherDB.h"
+#include "core/opening/VoreinSpeicherDB.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
 #include "framework/Debug.h"
 
 #include <QFile>

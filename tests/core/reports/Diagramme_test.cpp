@@ -1,9 +1,9 @@
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 
-#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/reports/Diagramme.h"
+#include "core/schema/DBSchema.h"
 
 #include <QLocale>
 

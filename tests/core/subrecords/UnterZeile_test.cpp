@@ -1,8 +1,8 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
 #include "core/subrecords/FunktionSatz.h"
 #include "core/subrecords/FunktionenListeDaten.h"
 #include "core/subrecords/LebenSatz.h"

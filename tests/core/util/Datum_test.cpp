@@ -1,5 +1,5 @@
 #include "QtDruck.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/util/DialogPruefung.h"
 #include "core/util/StringUtils.h"
 #include "core/util/ZeitUtils.h"

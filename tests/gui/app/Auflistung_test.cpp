@@ -1,6 +1,6 @@
-#include "core/db/Auflistung.h"
-#include "core/db/Schreibschutz.h"
-#include "core/db/SchreibschutzLuecken.h"
+#include "core/dbbase/Schreibschutz.h"
+#include "core/rescue/Auflistung.h"
+#include "core/rescue/SchreibschutzLuecken.h"
 #include "gui/app/App.h"
 #include "support/TestUmgebung.h"
 

@@ -1,10 +1,10 @@
 #include "support/TestUmgebung.h"
 #include "support/WechselUmgebung.h"
 
-#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBSchema.h"
 #include "gui/app/Seiteneinrichtung.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/base/Menue.h"

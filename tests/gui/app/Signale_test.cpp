@@ -1,5 +1,5 @@
-#include "core/db/DBPruefung.h"
-#include "core/db/DBSperre.h"
+#include "core/dbbase/DBSperre.h"
+#include "core/opening/DBPruefung.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Verbindungsdatei.h"
 #include "core/util/StringUtils.h"

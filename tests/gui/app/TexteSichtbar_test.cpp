@@ -1,5 +1,5 @@
-#include "core/db/Rettung.h"
 #include "core/prefs/GlobaleDaten.h"
+#include "core/rescue/Rettung.h"
 #include "framework/Programm.h"
 #include "gui/dbadmin/KopiereDBLokal.h"
 #include "gui/dbadmin/KopiereDBServer.h"

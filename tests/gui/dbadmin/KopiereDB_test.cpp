@@ -1,6 +1,6 @@
-#include "core/db/DBWechsel.h"
-#include "core/db/DBWechselServer.h"
 #include "core/dbadmin/DBKopieren.h"
+#include "core/opening/DBWechsel.h"
+#include "core/opening/DBWechselServer.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "gui/app/DatenbankMenue.h"

@@ -1,5 +1,5 @@
-#include "core/db/DBWechsel.h"
-#include "core/db/DBWechselServer.h"
+#include "core/opening/DBWechsel.h"
+#include "core/opening/DBWechselServer.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Verbindungsfelder.h"
 #include "gui/dbadmin/ServerEingabe.h"

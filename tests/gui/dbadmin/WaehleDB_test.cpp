@@ -1,4 +1,4 @@
-#include "core/db/DBWechsel.h"
+#include "core/opening/DBWechsel.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "gui/dbadmin/WaehleDB.h"

@@ -2,9 +2,9 @@
 
 #include "support/Stoerungen.h"
 
-#include "core/db/DBSperre.h"
-#include "core/db/DBStoerung.h"
 #include "core/dbadmin/Ausweichkopie.h"
+#include "core/dbbase/DBSperre.h"
+#include "core/dbbase/DBStoerung.h"
 #include "core/exchange/ExportDB.h"
 #include "core/exchange/ExportDatei.h"
 #include "core/prefs/OffeneDatenbank.h"

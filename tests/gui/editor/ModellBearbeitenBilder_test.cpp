@@ -1,8 +1,8 @@
 #include "gui/editor/EditorTestBasis.h"
 
-#include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/BildSlots.h"
 #include "core/modeleditor/WebBild.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "framework/Werkstatt.h"

@@ -1,7 +1,7 @@
 #include "gui/editor/EditorTestBasis.h"
 
-#include "core/db/HilfsroutinenBilder.h"
 #include "core/modeleditor/Dokumente.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"

@@ -1,6 +1,6 @@
 #include "gui/editor/EditorTestBasis.h"
 
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
 #include "gui/base/FensterRoutinen.h"

@@ -1,6 +1,6 @@
 #include "core/mainlist/ModelleAktionenTestBasis.h"
 
-#include "core/db/DBStoerung.h"
+#include "core/dbbase/DBStoerung.h"
 #include "core/exchange/ImportVorschau.h"
 #include "core/exchange/ImportXML.h"
 #include "core/util/DialogPruefung.h"

@@ -1,11 +1,11 @@
 #include "gui/mainwindow/Hauptliste.h"
 
-#include "core/db/DBSchema.h"
-#include "core/db/Hilfsroutinen.h"
+#include "core/dbbase/Hilfsroutinen.h"
 #include "core/mainlist/ModellListeEreignisse.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBSchema.h"
 #include "framework/Hooks.h"
 #include "gui/editor/ModellBearbeiten.h"
 #include "gui/ui/CMRoutinen.h"

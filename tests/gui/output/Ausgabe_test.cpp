@@ -1,4 +1,3 @@
-#include "core/db/DBInterface.h"
 #include "core/dbadmin/ImportDB.h"
 #include "core/output/Steckbrief.h"
 #include "core/pdf/rezo.h"
@@ -6,6 +5,7 @@
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/queries/DBInterface.h"
 #include "core/util/StringUtils.h"
 #include "framework/Werkstatt.h"
 #include "gui/output/AusgabeLauf.h"

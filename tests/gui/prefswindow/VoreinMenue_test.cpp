@@ -1,4 +1,4 @@
-#include "core/db/VoreinSpeichern.h"
+#include "core/opening/VoreinSpeichern.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/ListenSpalten.h"
 #include "core/prefs/OffeneDatenbank.h"

@@ -1,7 +1,7 @@
-#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBSchema.h"
 #include "gui/base/HauptMenue.h"
 #include "gui/reports/DiagrammAnzeige.h"
 #include "gui/reports/Graphiken.h"

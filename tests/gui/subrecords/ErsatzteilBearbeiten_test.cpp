@@ -1,10 +1,10 @@
 #include "EditorTestBasis.h"
 
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/queries/DBInterface.h"
 #include "core/util/StringUtils.h"
 #include "gui/subrecords/ErsatzteilListe.h"
 #include "gui/ui/DialogHilfsroutinen.h"

@@ -1,9 +1,9 @@
 #include "EditorTestBasis.h"
 
-#include "core/db/DBInterface.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
 #include "core/prefs/Resourcen.h"
+#include "core/queries/DBInterface.h"
 #include "core/util/DialogPruefung.h"
 #include "gui/subrecords/HistorieListe.h"
 #include "gui/subrecords/UnterFenster.h"

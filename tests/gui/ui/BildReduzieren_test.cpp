@@ -5,13 +5,13 @@
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 
-#include "core/db/BildReduktion.h"
-#include "core/db/DBAnlegen.h"
-#include "core/db/DBInterface.h"
-#include "core/db/DBSchema.h"
-#include "core/db/HilfsroutinenBilder.h"
+#include "core/dbadmin/BildReduktion.h"
+#include "core/pictures/HilfsroutinenBilder.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/OffeneDatenbank.h"
+#include "core/queries/DBInterface.h"
+#include "core/schema/DBAnlegen.h"
+#include "core/schema/DBSchema.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "gui/ui/DialogHilfsroutinen.h"
 
-#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBSchema.h"
 #include "gui/ui/AnchorLayout.h"
 #include "gui/ui/Eingabe.h"
 #include "gui/ui/Formular.h"

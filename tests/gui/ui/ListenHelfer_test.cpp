@@ -7,9 +7,9 @@
 #include "gui/ui/PopupMenu.h"
 #include "gui/ui/TextFeld.h"
 
-#include "core/db/DBSchema.h"
 #include "core/prefs/GlobaleDaten.h"
 #include "core/prefs/Voreinstellungen.h"
+#include "core/schema/DBSchema.h"
 #include "support/ModellFabrik.h"
 #include "support/TestUmgebung.h"
 
