@@ -284,6 +284,24 @@ public:
 
     bool BildAngehaengt() const { return m_bildAngehaengt; }
 
+    // While it lives, the bar moves with the library's steps through a copy of t (bytes of
+    // rows), about as many a row and an entry as each, and a stop ends the copy.
+    std::unique_ptr<gb::Schrittweise> schrittweise(const Tabellenstand &t, qint64 bytes)
+    {
+        qint64 eintraege = 0;
+        for (const Indexstand &i : t.indexe)
+            eintraege += qint64(i.eintraege.size());
+        const qint64 schritte
+            = std::max<qint64>(1, 8 * (qint64(t.zeilen.size()) + eintraege) / 4096);
+        return std::make_unique<gb::Schrittweise>(
+            m_ziel, [this, bytes, schritte, vorher = m_gelesen, schritt = qint64(0)]() mutable {
+                schritt = std::min(schritt + 1, schritte);
+                m_gelesen = vorher + bytes * schritt / schritte;
+                zeige();
+                return !m_stand.Angehalten();
+            });
+    }
+
     // The table copied by the library from the image: whether it was.
     bool kopiereAusBild(const Tabellenstand &t, const Merkmale &merkmale, Geschrieben &g)
     {
@@ -292,19 +310,8 @@ public:
             return false;
         const Umbau &u = it.value();
         const qint64 bytes = nutzlast(t);
-        qint64 eintraege = 0;
-        for (const Indexstand &i : t.indexe)
-            eintraege += qint64(i.eintraege.size());
-        const qint64 schritte
-            = std::max<qint64>(1, 8 * (qint64(t.zeilen.size()) + eintraege) / 4096);
         const qint64 vorher = m_gelesen;
-        qint64 schritt = 0;
-        const gb::Schrittweise schrittweise(m_ziel, [&] {
-            schritt = std::min(schritt + 1, schritte);
-            m_gelesen = vorher + bytes * schritt / schritte;
-            zeige();
-            return !m_stand.Angehalten();
-        });
+        const auto schritte = schrittweise(t, bytes);
         // Its rows and the entries of each of its indexes, page by page.
         const bool kopiert = m_ziel.Tolerant([&] {
             const WenigImSpeicher wenig(m_ziel);
@@ -332,22 +339,9 @@ public:
         QVector<DBSchema::Index> neu;
         if (!t.ganz || !m_angehaengt || !kopierbar(t, neu))
             return false;
-        // The bar moves with the library's steps through it, about as many a row and an entry
-        // as each, and a stop ends it.
         const qint64 bytes = nutzlast(t);
-        qint64 eintraege = 0;
-        for (const Indexstand &i : t.indexe)
-            eintraege += qint64(i.eintraege.size());
-        const qint64 schritte
-            = std::max<qint64>(1, 8 * (qint64(t.zeilen.size()) + eintraege) / 4096);
         const qint64 vorher = m_gelesen;
-        qint64 schritt = 0;
-        const gb::Schrittweise schrittweise(m_ziel, [&] {
-            schritt = std::min(schritt + 1, schritte);
-            m_gelesen = vorher + bytes * schritt / schritte;
-            zeige();
-            return !m_stand.Angehalten();
-        });
+        const auto schritte = schrittweise(t, bytes);
         // An index that does not agree with the rows is left out of the copy and made anew.
         const bool kopiert = m_ziel.Tolerant([&] {
             for (const DBSchema::Index &i : std::as_const(neu))
@@ -494,9 +488,9 @@ public:
         const qint64 bytes = nutzlast(t);
         const bool indexeDanach
             = !t.zeilen.empty() && bytes / qint64(t.zeilen.size()) < KleineZeile;
-        const QVector<DBSchema::Index> indexe
-            = indexeDanach ? DBSchema::Indexe(*t.programm, gb::DBTyp::SQLite)
-                           : QVector<DBSchema::Index>();
+        const QVector<DBSchema::Index> indexe = indexeDanach
+            ? DBSchema::Indexe(*t.programm, gb::DBTyp::SQLite)
+            : QVector<DBSchema::Index>();
         for (const DBSchema::Index &i : indexe)
             m_ziel.SQLExecute(QStringLiteral("DROP INDEX main.") + i.name);
         schreibeJedeZeile(t, merkmale, g);

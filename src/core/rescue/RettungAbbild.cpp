@@ -260,6 +260,23 @@ qint64 Bild::platz(quint32 nr, bool innen) const
     return qint64(m_nutzbar) - kopfLage(nr) - (innen ? 12 : 8);
 }
 
+quint32 Bild::kette(QByteArrayView satz, qint64 lokal)
+{
+    // On pages of their own, each pointing at the next, the last at none.
+    const qint64 laenge = satz.size();
+    const qint64 jeSeite = qint64(m_nutzbar) - 4;
+    std::vector<quint32> seiten;
+    for (qint64 ab = lokal; ab < laenge; ab += jeSeite)
+        seiten.push_back(neueSeite());
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        auto *p = reinterpret_cast<uchar *>(neu(seiten[i]));
+        zahl32(p, i + 1 < seiten.size() ? seiten[i + 1] : 0);
+        const qint64 ab = lokal + qint64(i) * jeSeite;
+        std::memcpy(p + 4, satz.data() + ab, size_t(std::min(jeSeite, laenge - ab)));
+    }
+    return seiten.front();
+}
+
 QByteArray Bild::Zelle(qint64 rowid, QByteArrayView satz)
 {
     const qint64 laenge = satz.size();
@@ -270,18 +287,7 @@ QByteArray Bild::Zelle(qint64 rowid, QByteArrayView satz)
     z.append(satz.first(qsizetype(lokal)));
     if (lokal == laenge)
         return z;
-    // The rest on pages of their own, each pointing at the next, the last at none.
-    const qint64 jeSeite = qint64(m_nutzbar) - 4;
-    std::vector<quint32> kette;
-    for (qint64 ab = lokal; ab < laenge; ab += jeSeite)
-        kette.push_back(neueSeite());
-    for (size_t i = 0; i < kette.size(); ++i) {
-        auto *p = reinterpret_cast<uchar *>(neu(kette[i]));
-        zahl32(p, i + 1 < kette.size() ? kette[i + 1] : 0);
-        const qint64 ab = lokal + qint64(i) * jeSeite;
-        std::memcpy(p + 4, satz.data() + ab, size_t(std::min(jeSeite, laenge - ab)));
-    }
-    haenge32(z, kette.front());
+    haenge32(z, kette(satz, lokal));
     return z;
 }
 
@@ -326,17 +332,7 @@ void Bild::schreibeEintrag(uchar *ziel, QByteArrayView satz)
     std::memcpy(ziel, satz.data(), size_t(lokal));
     if (lokal == laenge)
         return;
-    const qint64 jeSeite = qint64(m_nutzbar) - 4;
-    std::vector<quint32> kette;
-    for (qint64 ab = lokal; ab < laenge; ab += jeSeite)
-        kette.push_back(neueSeite());
-    for (size_t i = 0; i < kette.size(); ++i) {
-        auto *p = reinterpret_cast<uchar *>(neu(kette[i]));
-        zahl32(p, i + 1 < kette.size() ? kette[i + 1] : 0);
-        const qint64 ab = lokal + qint64(i) * jeSeite;
-        std::memcpy(p + 4, satz.data() + ab, size_t(std::min(jeSeite, laenge - ab)));
-    }
-    zahl32(ziel + lokal, kette.front());
+    zahl32(ziel + lokal, kette(satz, lokal));
 }
 
 quint32 Bild::Index(const std::vector<Eintraege> &teile, bool eindeutig)

@@ -88,6 +88,8 @@ private:
     friend class Baum;
     quint32 neueSeite();
     char *neu(quint32 nr);
+    // The bytes of satz from lokal on, on new overflow pages: the first one's number.
+    quint32 kette(QByteArrayView satz, qint64 lokal);
     // The page of each child of kinder (its page and highest key) packed under interior pages,
     // level by level, until one page holds them: that page's number. With eins that page is
     // page 1, which has less room.

@@ -150,13 +150,7 @@ Karte::Karte(const Seiten::Datei &datei, const std::function<bool()> &weiter,
              const std::function<void(quint32)> &schritt)
     : m_datei(datei)
 {
-    const quint32 n = m_datei.Anzahl();
-    m_besitz.assign(size_t(n) + 1, Frei);
-    m_besitzer.assign(size_t(n) + 1, 0);
-    m_ohneKette.assign(size_t(n) + 1, 0);
-    for (quint32 s = 1; s <= n; ++s)
-        if (m_datei.Verwaltung(s))
-            m_besitz[s] = Verwaltung;
+    beginne();
     const auto geht = [&] { return !weiter || weiter(); };
     liesSchema();
     m_gaenge.resize(m_objekte.size());
@@ -182,13 +176,7 @@ Karte::Karte(const Seiten::Datei &datei, const std::function<bool()> &weiter,
 Karte::Karte(const Seiten::Datei &datei, const QStringList &tabellen)
     : m_datei(datei)
 {
-    const quint32 n = m_datei.Anzahl();
-    m_besitz.assign(size_t(n) + 1, Frei);
-    m_besitzer.assign(size_t(n) + 1, 0);
-    m_ohneKette.assign(size_t(n) + 1, 0);
-    for (quint32 s = 1; s <= n; ++s)
-        if (m_datei.Verwaltung(s))
-            m_besitz[s] = Verwaltung;
+    beginne();
     liesSchema();
     m_gaenge.resize(m_objekte.size());
     for (size_t i = 0; i < m_objekte.size(); ++i) {
@@ -198,6 +186,17 @@ Karte::Karte(const Seiten::Datei &datei, const QStringList &tabellen)
         folgeKetten(m_gaenge[i].seiten);
     }
     std::sort(m_kaputt.begin(), m_kaputt.end());
+}
+
+void Karte::beginne()
+{
+    const quint32 n = m_datei.Anzahl();
+    m_besitz.assign(size_t(n) + 1, Frei);
+    m_besitzer.assign(size_t(n) + 1, 0);
+    m_ohneKette.assign(size_t(n) + 1, 0);
+    for (quint32 s = 1; s <= n; ++s)
+        if (m_datei.Verwaltung(s))
+            m_besitz[s] = Verwaltung;
 }
 
 void Karte::liesSchema()

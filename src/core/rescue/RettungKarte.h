@@ -84,6 +84,8 @@ public:
 private:
     enum Besitz : quint8 { Frei, Baum, Ueberlauf, Liste, Verwaltung };
 
+    // Every page free but those the layout keeps from every tree (the lock page, pointer maps).
+    void beginne();
     void liesSchema();
     Gang geh(quint32 wurzel, bool tabelle, const std::function<bool()> &weiter);
     void folgeKetten(const std::vector<quint32> &blaetter);
