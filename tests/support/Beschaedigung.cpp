@@ -70,6 +70,24 @@ int zahl(const QString &pfad, const QString &sql, const QVariantList &werte, QSt
     }
 }
 
+// The file format's variable-length number at p[i] (of n bytes) into v, i past it; false where
+// it runs past the end.
+bool liesVarint(const uchar *p, qsizetype n, qsizetype &i, quint64 &v)
+{
+    v = 0;
+    for (int k = 0; k < 9 && i < n; ++k) {
+        const uchar b = p[i++];
+        if (k == 8) {
+            v = (v << 8) | b;
+            return true;
+        }
+        v = (v << 7) | (b & 0x7f);
+        if (!(b & 0x80))
+            return true;
+    }
+    return false;
+}
+
 // The first and the last row ID of the cells of a leaf of table rows; nullopt for another
 // kind of page.
 std::optional<std::pair<qint64, qint64>> rowids(const QByteArray &seite)
@@ -78,20 +96,7 @@ std::optional<std::pair<qint64, qint64>> rowids(const QByteArray &seite)
     const qsizetype n = seite.size();
     if (n < 8 || p[0] != 0x0d)
         return std::nullopt;
-    const auto varint = [&](qsizetype &i, quint64 &v) {
-        v = 0;
-        for (int k = 0; k < 9 && i < n; ++k) {
-            const uchar b = p[i++];
-            if (k == 8) {
-                v = (v << 8) | b;
-                return true;
-            }
-            v = (v << 7) | (b & 0x7f);
-            if (!(b & 0x80))
-                return true;
-        }
-        return false;
-    };
+    const auto varint = [&](qsizetype &i, quint64 &v) { return liesVarint(p, n, i, v); };
     const int zellen = (p[3] << 8) | p[4];
     std::optional<std::pair<qint64, qint64>> out;
     for (int z = 0; z < zellen && 8 + 2 * z + 1 < n; ++z) {
@@ -580,20 +585,7 @@ Schaden ErsterWert(const QString &pfad, const QString &name, const QByteArray &a
         const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
         const qsizetype n = bytes.size();
         const qsizetype kopf = nr == 1 ? 100 : 0;
-        const auto varint = [&](qsizetype &i, quint64 &v) {
-            v = 0;
-            for (int k = 0; k < 9 && i < n; ++k) {
-                const uchar b = p[i++];
-                if (k == 8) {
-                    v = (v << 8) | b;
-                    return true;
-                }
-                v = (v << 7) | (b & 0x7f);
-                if (!(b & 0x80))
-                    return true;
-            }
-            return false;
-        };
+        const auto varint = [&](qsizetype &i, quint64 &v) { return liesVarint(p, n, i, v); };
         if (n != groesse || kopf + 12 > n)
             continue;
         // Index pages (interior 2, leaf 10) and leaves of table rows (13): a table's interior
